@@ -1,0 +1,11 @@
+# tavo_sources(<files>... [NEON <files>...])
+# Adds library sources; the NEON files are compiled only when the NEON kernels are built.
+function(tavo_sources)
+  cmake_parse_arguments(ARG "" "" "NEON" ${ARGN})
+  set(files ${ARG_UNPARSED_ARGUMENTS})
+  if(TAVO_HAVE_NEON)
+    list(APPEND files ${ARG_NEON})
+  endif()
+  list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  target_sources(tavo_objects PRIVATE ${files})
+endfunction()

@@ -1,0 +1,35 @@
+// Internal definitions shared by every unit of the library.
+#ifndef TAVO_SRC_BASE_COMMON_H
+#define TAVO_SRC_BASE_COMMON_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifndef TAVO_HAVE_NEON
+#define TAVO_HAVE_NEON 0
+#endif
+
+#define TAVO_INLINE inline __attribute__((always_inline))
+#define TAVO_NOINLINE __attribute__((noinline))
+#define TAVO_LIKELY(x) __builtin_expect(!!(x), 1)
+#define TAVO_UNLIKELY(x) __builtin_expect(!!(x), 0)
+
+// Unaligned loads and stores of plain integers, which the compiler turns into
+// single instructions.
+namespace tavo {
+
+template <typename T>
+TAVO_INLINE T load(const void *p) {
+  T v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
+template <typename T>
+TAVO_INLINE void store(void *p, T v) {
+  __builtin_memcpy(p, &v, sizeof v);
+}
+
+}  // namespace tavo
+
+#endif  // TAVO_SRC_BASE_COMMON_H

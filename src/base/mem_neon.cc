@@ -1,0 +1,233 @@
+// NEON fills and copies. Fills broadcast the value once and store in the step size
+// of each function; copies move 64 bytes per load/store pair and prefetch the source
+// 192 bytes ahead. Tails are written with narrower stores, never past the extent.
+#include <arm_neon.h>
+
+#include "base/mem.h"
+
+namespace tavo {
+namespace neon {
+namespace {
+
+TAVO_INLINE void store64(unsigned char *p, uint8x16_t v) {
+  vst1q_u8_x4(p, (uint8x16x4_t{{v, v, v, v}}));
+}
+
+// Sets n bytes, n < 32: a binary decomposition of n into stores of 16, 8, ... 1.
+TAVO_INLINE void set_tail(unsigned char *p, uint8x16_t v, size_t n) {
+  if (n & 16) {
+    vst1q_u8(p, v);
+    p += 16;
+  }
+  if (n & 8) {
+    vst1_u8(p, vget_low_u8(v));
+    p += 8;
+  }
+  if (n & 4) {
+    vst1_lane_u32(reinterpret_cast<uint32_t *>(p), vreinterpret_u32_u8(vget_low_u8(v)), 0);
+    p += 4;
+  }
+  if (n & 2) {
+    vst1_lane_u16(reinterpret_cast<uint16_t *>(p), vreinterpret_u16_u8(vget_low_u8(v)), 0);
+    p += 2;
+  }
+  if (n & 1) *p = vgetq_lane_u8(v, 0);
+}
+
+// One store of a fill's step: 32 bytes as a register pair, 64 or more as groups of
+// four registers.
+template <int kStep>
+TAVO_INLINE void store_step(unsigned char *p, uint8x16_t v) {
+  if constexpr (kStep == 32) {
+    vst1q_u8_x2(p, (uint8x16x2_t{{v, v}}));
+  } else {
+    for (int i = 0; i < kStep; i += 64) store64(p + i, v);
+  }
+}
+
+// Sets n >= 0 bytes in stores of kStep bytes, unrolled to 128 bytes per loop
+// iteration, then the rest (below kStep) in narrower stores.
+template <int kStep>
+TAVO_INLINE void set_bytes(void *dst, uint8x16_t v, size_t n) {
+  unsigned char *p = static_cast<unsigned char *>(dst);
+  for (; n >= 128; n -= 128, p += 128)
+    for (int i = 0; i < 128; i += kStep) store_step<kStep>(p + i, v);
+  for (; n >= kStep; n -= kStep, p += kStep) store_step<kStep>(p, v);
+  if constexpr (kStep > 64) {
+    if (n >= 64) {
+      store64(p, v);
+      p += 64;
+      n -= 64;
+    }
+  }
+  if (n >= 32 && kStep > 32) {
+    store_step<32>(p, v);
+    p += 32;
+    n -= 32;
+  }
+  set_tail(p, v, n & 31);
+}
+
+// Copies n >= 0 bytes forward: 64 bytes per step with the source prefetched, then
+// the rest in decreasing powers of two.
+TAVO_INLINE void copy_run(unsigned char *d, const unsigned char *s, size_t n) {
+  for (; n >= 64; n -= 64, s += 64, d += 64) {
+    __builtin_prefetch(s + 192);
+    vst1q_u8_x4(d, vld1q_u8_x4(s));
+  }
+  if (n & 32) {
+    vst1q_u8_x2(d, vld1q_u8_x2(s));
+    s += 32;
+    d += 32;
+  }
+  if (n & 16) {
+    vst1q_u8(d, vld1q_u8(s));
+    s += 16;
+    d += 16;
+  }
+  if (n & 8) {
+    store<uint64_t>(d, load<uint64_t>(s));
+    s += 8;
+    d += 8;
+  }
+  if (n & 4) {
+    store<uint32_t>(d, load<uint32_t>(s));
+    s += 4;
+    d += 4;
+  }
+  if (n & 2) {
+    store<uint16_t>(d, load<uint16_t>(s));
+    s += 2;
+    d += 2;
+  }
+  if (n & 1) *d = *s;
+}
+
+void copy_pic(unsigned char *d, const unsigned char *s, ptrdiff_t s_dst, ptrdiff_t s_src,
+              int row_bytes, int h) {
+  if (row_bytes <= 0 || h <= 0) return;
+  if (row_bytes == s_dst && row_bytes == s_src) {
+    copy_run(d, s, static_cast<size_t>(row_bytes) * static_cast<size_t>(h));
+    return;
+  }
+  for (int y = 0; y < h; y++, d += s_dst, s += s_src)
+    copy_run(d, s, static_cast<size_t>(row_bytes));
+}
+
+// One row of a listed block width, as fixed loads and stores.
+template <int kBytes>
+TAVO_INLINE void copy_row(unsigned char *d, const unsigned char *s) {
+  if constexpr (kBytes >= 64) {
+    vst1q_u8_x4(d, vld1q_u8_x4(s));
+    copy_row<kBytes - 64>(d + 64, s + 64);
+  } else if constexpr (kBytes >= 32) {
+    vst1q_u8_x2(d, vld1q_u8_x2(s));
+    copy_row<kBytes - 32>(d + 32, s + 32);
+  } else if constexpr (kBytes >= 16) {
+    vst1q_u8(d, vld1q_u8(s));
+    copy_row<kBytes - 16>(d + 16, s + 16);
+  } else if constexpr (kBytes >= 8) {
+    vst1_u8(d, vld1_u8(s));
+    copy_row<kBytes - 8>(d + 8, s + 8);
+  } else if constexpr (kBytes >= 4) {
+    store<uint32_t>(d, load<uint32_t>(s));
+    copy_row<kBytes - 4>(d + 4, s + 4);
+  } else if constexpr (kBytes >= 2) {
+    store<uint16_t>(d, load<uint16_t>(s));
+  }
+}
+
+// kRows rows per loop step; a height that is not a whole number of steps (outside
+// the contract) finishes row by row.
+template <int kBytes, int kRows, bool kPrefetch>
+void copy_block(unsigned char *d, const unsigned char *s, ptrdiff_t s_dst, ptrdiff_t s_src, int h) {
+  for (; h >= kRows; h -= kRows) {
+    for (int r = 0; r < kRows; r++) {
+      if (kPrefetch) __builtin_prefetch(s + s_src);
+      copy_row<kBytes>(d, s);
+      d += s_dst;
+      s += s_src;
+    }
+  }
+  for (; h > 0; h--, d += s_dst, s += s_src) copy_row<kBytes>(d, s);
+}
+
+template <int kSample>
+void copy_block_any(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
+  unsigned char *d = static_cast<unsigned char *>(dst);
+  const unsigned char *s = static_cast<const unsigned char *>(src);
+  const ptrdiff_t sd = ptrdiff_t{kSample} * s_dst, ss = ptrdiff_t{kSample} * s_src;
+  switch (w) {
+    case 2: return copy_block<2 * kSample, 2, false>(d, s, sd, ss, h);
+    case 4: return copy_block<4 * kSample, 2, false>(d, s, sd, ss, h);
+    case 6: return copy_block<6 * kSample, 2, false>(d, s, sd, ss, h);
+    case 8: return copy_block<8 * kSample, 2, false>(d, s, sd, ss, h);
+    case 12: return copy_block<12 * kSample, 2, false>(d, s, sd, ss, h);
+    case 16: return copy_block<16 * kSample, 4, false>(d, s, sd, ss, h);
+    case 24: return copy_block<24 * kSample, 4, false>(d, s, sd, ss, h);
+    case 32: return copy_block<32 * kSample, 4, false>(d, s, sd, ss, h);
+    case 48: return copy_block<48 * kSample, 2, false>(d, s, sd, ss, h);
+    // The 64-sample rows of 16-bit blocks are 128 bytes: fetch the next row early.
+    case 64: return copy_block<64 * kSample, 2, kSample == 2>(d, s, sd, ss, h);
+    default: copy_pic(d, s, sd, ss, w * kSample, h);
+  }
+}
+
+}  // namespace
+
+void mset_x128(void *dst, int val, int size) {
+  if (size > 0)
+    set_bytes<128>(dst, vdupq_n_u8(static_cast<uint8_t>(val)), static_cast<size_t>(size));
+}
+
+void mset_x64(void *dst, int val, int64_t size) {
+  if (size >= 128)
+    set_bytes<128>(dst, vdupq_n_u8(static_cast<uint8_t>(val)),
+                   static_cast<size_t>(size & ~int64_t{127}));
+}
+
+void mset_x64a(void *dst, int val, int64_t size) {
+  if (size > 0)
+    set_bytes<64>(dst, vdupq_n_u8(static_cast<uint8_t>(val)), static_cast<size_t>(size));
+}
+
+void mset_x32(void *dst, int val, int size) {
+  if (size >= 32)
+    set_bytes<32>(dst, vdupq_n_u8(static_cast<uint8_t>(val)), static_cast<size_t>(size & ~31));
+}
+
+void mset_x32ax4(void *dst, int val, int size) {
+  if (size > 0)
+    set_bytes<32>(dst, vdupq_n_u8(static_cast<uint8_t>(val)), static_cast<size_t>(size));
+}
+
+void mclr_x64(void *dst, int size) {
+  if (size > 0) set_bytes<64>(dst, vdupq_n_u8(0), static_cast<size_t>(size));
+}
+
+void mset16(void *dst, int val, int cnt) {
+  if (cnt <= 0) return;
+  const uint16x8_t v16 = vdupq_n_u16(static_cast<uint16_t>(val));
+  set_bytes<32>(dst, vreinterpretq_u8_u16(v16), static_cast<size_t>(cnt) * 2);
+}
+
+void mcpy_pic(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
+  copy_pic(static_cast<unsigned char *>(dst), static_cast<const unsigned char *>(src), s_dst, s_src,
+           w, h);
+}
+
+void mcpy_pic_16(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
+  copy_pic(static_cast<unsigned char *>(dst), static_cast<const unsigned char *>(src),
+           ptrdiff_t{2} * s_dst, ptrdiff_t{2} * s_src, 2 * w, h);
+}
+
+void mcpy_blk(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
+  copy_block_any<1>(dst, src, s_dst, s_src, w, h);
+}
+
+void mcpy_blk_16(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
+  copy_block_any<2>(dst, src, s_dst, s_src, w, h);
+}
+
+}  // namespace neon
+}  // namespace tavo
