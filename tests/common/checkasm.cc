@@ -53,3 +53,78 @@ std::vector<Case> cases(const std::vector<int> &ws, const std::vector<int> &hs, 
 }
 
 }  // namespace tavo::test
+
+#include <stdio.h>
+#include <time.h>
+
+namespace tavo::test {
+
+Checker::Checker(Options options) : options_(std::move(options)) {
+  if (!options_.report)
+    options_.report = [](const std::string &m) { fprintf(stderr, "%s\n", m.c_str()); };
+}
+
+bool Checker::want(const std::string &kernel) {
+  if (!options_.filter.empty() && kernel.find(options_.filter) == std::string::npos) return false;
+  kernel_ = kernel;
+  kernel_failed_ = false;
+  kernels_++;
+  return true;
+}
+
+void Checker::fail(const std::string &what) {
+  if (kernel_failed_) return;
+  kernel_failed_ = true;
+  failed_kernels_++;
+  options_.report("FAIL " + kernel_ + ": " + what);
+}
+
+namespace {
+
+double now_seconds() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+// Calls per second of f: runs it in growing batches until one batch takes at least
+// 20 ms, and keeps the best of three such batches.
+double calls_per_second(const std::function<void()> &f) {
+  long n = 1;
+  double best = 0;
+  for (int rounds = 0; rounds < 3;) {
+    const double t0 = now_seconds();
+    for (long i = 0; i < n; i++) f();
+    const double dt = now_seconds() - t0;
+    if (dt < 0.02) {
+      n *= 2;
+      continue;
+    }
+    const double rate = static_cast<double>(n) / dt;
+    if (rate > best) best = rate;
+    rounds++;
+  }
+  return best;
+}
+
+}  // namespace
+
+void Checker::bench(const std::string &name, double units, const char *unit,
+                    const std::function<void()> &tested, const std::function<void()> &reference) {
+  if (!options_.bench) return;
+  rows_.push_back(
+      {name, unit, units * calls_per_second(tested), units * calls_per_second(reference)});
+}
+
+void Checker::print_bench_table() const {
+  if (rows_.empty()) return;
+  printf("%-40s %16s %16s %8s\n", "kernel", "tested", "reference", "speed-up");
+  for (const BenchRow &r : rows_) {
+    char a[32], b[32];
+    snprintf(a, sizeof a, "%.1f M%s/s", r.tested_per_s / 1e6, r.unit.c_str());
+    snprintf(b, sizeof b, "%.1f M%s/s", r.reference_per_s / 1e6, r.unit.c_str());
+    printf("%-40s %16s %16s %7.2fx\n", r.name.c_str(), a, b, r.tested_per_s / r.reference_per_s);
+  }
+}
+
+}  // namespace tavo::test

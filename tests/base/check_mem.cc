@@ -1,0 +1,172 @@
+// Fills and copies against their references: exact extents, guards on both sides.
+#include <string.h>
+
+#include <vector>
+
+#include "base/mem.h"
+#include "common/checkasm.h"
+#include "tavo/base.h"
+
+namespace tavo::test {
+namespace {
+
+// Every byte fill under one signature; 'extent' is the number of bytes it sets.
+using Fill = void (*)(void *dst, int val, int64_t size);
+struct FillKernel {
+  const char *name;
+  Fill exported, reference;
+  int64_t (*extent)(int64_t size);
+  bool clears;  // ignores val
+};
+
+int64_t exact(int64_t size) { return size > 0 ? size : 0; }
+int64_t whole128(int64_t size) { return size >= 128 ? size / 128 * 128 : 0; }
+int64_t whole32(int64_t size) { return size >= 32 ? size / 32 * 32 : 0; }
+
+const FillKernel kFills[] = {
+    {"mset_x128", [](void *d, int v, int64_t n) { tavo_mset_x128(d, v, static_cast<int>(n)); },
+     [](void *d, int v, int64_t n) { ref::mset_x128(d, v, static_cast<int>(n)); }, exact, false},
+    {"mset_x64", tavo_mset_x64, ref::mset_x64, whole128, false},
+    {"mset_x64a", tavo_mset_x64a, ref::mset_x64a, exact, false},
+    {"mset_x32", [](void *d, int v, int64_t n) { tavo_mset_x32(d, v, static_cast<int>(n)); },
+     [](void *d, int v, int64_t n) { ref::mset_x32(d, v, static_cast<int>(n)); }, whole32, false},
+    {"mset_x32ax4", [](void *d, int v, int64_t n) { tavo_mset_x32ax4(d, v, static_cast<int>(n)); },
+     [](void *d, int v, int64_t n) { ref::mset_x32ax4(d, v, static_cast<int>(n)); }, exact, false},
+    {"mclr_x64", [](void *d, int, int64_t n) { tavo_mclr_x64(d, static_cast<int>(n)); },
+     [](void *d, int, int64_t n) { ref::mclr_x64(d, static_cast<int>(n)); }, exact, true},
+    // 16-bit samples, as bytes: 'size' counts bytes here and is always even.
+    {"mset16", [](void *d, int v, int64_t n) { tavo_mset16(d, v, static_cast<int>(n / 2)); },
+     [](void *d, int v, int64_t n) { ref::mset16(d, v, static_cast<int>(n / 2)); }, exact, false},
+};
+
+// At least 64 guard bytes on both sides of a destination 'misalign' bytes past a
+// 64-byte boundary.
+struct Guarded {
+  Guarded(size_t n, int misalign) : buf(n + 192, kGuardByte) {
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(buf.data()) + 63) & ~uintptr_t{63};
+    start = static_cast<ptrdiff_t>(a - reinterpret_cast<uintptr_t>(buf.data())) + 64 + misalign;
+  }
+  uint8_t *dst() { return buf.data() + start; }
+  std::vector<uint8_t> buf;
+  ptrdiff_t start;
+};
+
+// Checks that 'g' holds the fill's bytes in [0, n) and guards elsewhere.
+bool check_extent(Checker &chk, const Guarded &g, int64_t n, int val, bool clears, bool is16,
+                  const std::string &what) {
+  for (size_t i = 0; i < g.buf.size(); i++) {
+    const ptrdiff_t rel = static_cast<ptrdiff_t>(i) - g.start;
+    uint8_t expect = kGuardByte;
+    if (rel >= 0 && rel < n)
+      expect = clears ? 0 : static_cast<uint8_t>(is16 ? val >> (8 * (rel & 1)) : val);
+    if (g.buf[i] != expect) {
+      chk.fail(what + ": byte " + std::to_string(rel) + " is " + std::to_string(g.buf[i]) +
+               ", want " + std::to_string(expect));
+      return false;
+    }
+  }
+  return true;
+}
+
+void check_fills(Checker &chk) {
+  std::vector<int64_t> sizes;
+  for (int64_t n = -3; n <= 300; n++) sizes.push_back(n);
+  for (int64_t n : {383, 384, 385, 1000, 4095, 4096, 65536, 65537}) sizes.push_back(n);
+  for (const FillKernel &k : kFills) {
+    if (!chk.want(k.name)) continue;
+    const bool is16 = strcmp(k.name, "mset16") == 0;
+    Rng rng(11);
+    for (int64_t size : sizes) {
+      if (is16 && (size & 1)) continue;
+      const int misalign = rng.range(0, 15);  // samples need no alignment, even 16-bit ones
+      const int val = static_cast<int>(rng.u32());
+      const size_t bytes = static_cast<size_t>(size > 0 ? size : 0);
+      Guarded got(bytes, misalign), want(bytes, misalign);
+      k.exported(got.dst(), val, size);
+      k.reference(want.dst(), val, size);
+      const std::string what =
+          "size " + std::to_string(size) + " misalign " + std::to_string(misalign);
+      if (!check_extent(chk, want, k.extent(size), val, k.clears, is16, "reference, " + what))
+        break;
+      if (!check_extent(chk, got, k.extent(size), val, k.clears, is16, what)) break;
+    }
+    std::vector<uint8_t> big(1 << 20);
+    chk.bench(
+        std::string(k.name) + " 1 MiB", big.size(), "B",
+        [&] { k.exported(big.data(), 7, static_cast<int64_t>(big.size())); },
+        [&] { k.reference(big.data(), 7, static_cast<int64_t>(big.size())); });
+  }
+}
+
+// Picture and block copies on guarded planes.
+using Copy = void (*)(void *, const void *, int, int, int, int);
+struct CopyKernel {
+  const char *name;
+  Copy exported, reference;
+  bool is16;
+  bool block;
+};
+const CopyKernel kCopies[] = {
+    {"mcpy_pic", tavo_mcpy_pic, ref::mcpy_pic, false, false},
+    {"mcpy_pic_16", tavo_mcpy_pic_16, ref::mcpy_pic_16, true, false},
+    {"mcpy_blk", tavo_mcpy_blk, ref::mcpy_blk, false, true},
+    {"mcpy_blk_16", tavo_mcpy_blk_16, ref::mcpy_blk_16, true, true},
+};
+
+template <typename T>
+bool check_copy_case(Checker &chk, const CopyKernel &k, const Case &c) {
+  Rng rng(c.seed);
+  Plane<T> src = c.source<T>(rng);
+  Plane<T> want = c.destination<T>(), got = want;
+  k.reference(want.data(), src.data(), want.stride(), src.stride(), c.w, c.h);
+  k.exported(got.data(), src.data(), got.stride(), src.stride(), c.w, c.h);
+  if (!chk.planes(want, got, c)) return false;
+  // The reference is the definition: the block equals the source.
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++)
+      if (want.at(x, y) != src.at(x, y)) {
+        chk.fail("reference differs from the source");
+        return false;
+      }
+  return true;
+}
+
+template <typename T>
+void check_copy(Checker &chk, const CopyKernel &k) {
+  // Pictures: contract widths and the narrower ones outside it, contiguous pictures
+  // included. Blocks: the listed widths with heights that are and are not whole
+  // steps, and widths outside the list, which are copied exactly.
+  const std::vector<Case> cs =
+      k.block ? cases({1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 32, 40, 48, 64, 65, 100},
+                      {1, 2, 3, 4, 6, 8, 12, 16, 64})
+              : cases(widths(200, 70), {1, 2, 3, 5, 8});
+  for (const Case &c : cs)
+    if (!check_copy_case<T>(chk, k, c)) break;
+  if (!chk.benching()) return;
+  const int w = k.block ? 16 : 1920, h = k.block ? 16 : 1080;
+  Plane<T> src(w, h, w + 64), dst(w, h, w + 64);
+  chk.bench(
+      std::string(k.name) + " " + std::to_string(w) + "x" + std::to_string(h),
+      double(w) * h * sizeof(T), "B",
+      [&] { k.exported(dst.data(), src.data(), dst.stride(), src.stride(), w, h); },
+      [&] { k.reference(dst.data(), src.data(), dst.stride(), src.stride(), w, h); });
+}
+
+void check_copies(Checker &chk) {
+  for (const CopyKernel &k : kCopies) {
+    if (!chk.want(k.name)) continue;
+    if (k.is16)
+      check_copy<uint16_t>(chk, k);
+    else
+      check_copy<uint8_t>(chk, k);
+  }
+}
+
+}  // namespace
+
+void tavo_register_checks_base(CheckRegistry &r) {
+  r.add("fill", check_fills);
+  r.add("copy", check_copies);
+}
+
+}  // namespace tavo::test
