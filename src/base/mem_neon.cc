@@ -9,8 +9,13 @@ namespace tavo {
 namespace neon {
 namespace {
 
+// Four single-register stores, which the compiler pairs into two STP Q: a
+// four-register ST1 of one broadcast value costs four register moves with GCC.
 TAVO_INLINE void store64(unsigned char *p, uint8x16_t v) {
-  vst1q_u8_x4(p, (uint8x16x4_t{{v, v, v, v}}));
+  vst1q_u8(p, v);
+  vst1q_u8(p + 16, v);
+  vst1q_u8(p + 32, v);
+  vst1q_u8(p + 48, v);
 }
 
 // Sets n bytes, n < 32: a binary decomposition of n into stores of 16, 8, ... 1.
@@ -39,7 +44,8 @@ TAVO_INLINE void set_tail(unsigned char *p, uint8x16_t v, size_t n) {
 template <int kStep>
 TAVO_INLINE void store_step(unsigned char *p, uint8x16_t v) {
   if constexpr (kStep == 32) {
-    vst1q_u8_x2(p, (uint8x16x2_t{{v, v}}));
+    vst1q_u8(p, v);
+    vst1q_u8(p + 16, v);
   } else {
     for (int i = 0; i < kStep; i += 64) store64(p + i, v);
   }
