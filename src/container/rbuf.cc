@@ -39,20 +39,32 @@ int advance(const tavo_rbuf *rb, int pos, int n) {
 void copy_in(tavo_rbuf *rb, const unsigned char *src, int n) {
   const int first = min_int(n, rb->size - rb->head);
   memcpy(rb->data + rb->head, src, static_cast<size_t>(first));
-  memcpy(rb->data, src + first, static_cast<size_t>(n - first));
+  if (n > first) memcpy(rb->data, src + first, static_cast<size_t>(n - first));
 }
 
 void copy_out(const tavo_rbuf *rb, unsigned char *dst, int n) {
   const int first = min_int(n, rb->size - rb->tail);
   memcpy(dst, rb->data + rb->tail, static_cast<size_t>(first));
-  memcpy(dst + first, rb->data, static_cast<size_t>(n - first));
+  if (n > first) memcpy(dst + first, rb->data, static_cast<size_t>(n - first));
 }
 
-// Index of the first LF or zero byte in p[0, n), or n.
-int find_lf_or_nul(const unsigned char *p, int n) {
-  int i = 0;
-  while (i < n && p[i] != '\n' && p[i] != 0) i++;
-  return i;
+// The filled bytes lie in at most two runs: from the tail up to the head or the end
+// of the storage, then from index 0. memchr is vectorised in every libc the library
+// runs on, so looking for the LF first and then for a zero byte before it beats one
+// scalar pass for both. Finds c among the first n filled bytes and stores its offset
+// from the tail.
+bool find_in_fill(const tavo_rbuf *rb, int c, int n, int *offset) {
+  const unsigned char *run1 = rb->data + rb->tail;
+  const int len1 = min_int(n, fillc_len(rb));
+  if (const void *p = memchr(run1, c, static_cast<size_t>(len1))) {
+    *offset = static_cast<int>(static_cast<const unsigned char *>(p) - run1);
+    return true;
+  }
+  if (const void *p = memchr(rb->data, c, static_cast<size_t>(n - len1))) {
+    *offset = len1 + static_cast<int>(static_cast<const unsigned char *>(p) - rb->data);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -134,15 +146,10 @@ TAVO_API int tavo_rbuf_get(tavo_rbuf *rb, void *dst, int len) {
 }
 
 TAVO_API int tavo_rbuf_get_one_line(tavo_rbuf *rb, char *buf, int len) {
-  // The filled bytes are at most two runs: from the tail to the head or the end of
-  // the storage, then from index 0.
-  const int run1 = fillc_len(rb);
-  const int run2 = fill_len(rb) - run1;
-  int lf = find_lf_or_nul(rb->data + rb->tail, run1);
-  if (lf == run1) lf += find_lf_or_nul(rb->data, run2);
-  if (lf == run1 + run2) return 0;  // empty, or no LF yet
+  int lf, nul;
+  if (!find_in_fill(rb, '\n', fill_len(rb), &lf)) return 0;  // empty, or no LF yet
+  if (find_in_fill(rb, 0, lf, &nul)) return 0;               // a zero byte comes first
   const int lf_pos = advance(rb, rb->tail, lf);
-  if (rb->data[lf_pos] != '\n') return 0;  // a zero byte came first
 
   // 'lf' bytes precede the LF; the one right before it may close the line with a CR
   // of its own, possibly across the end of the storage.

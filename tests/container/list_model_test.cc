@@ -238,7 +238,8 @@ class ListModel {
       ASSERT_EQ(n->prev->next, n) << where();
       ASSERT_EQ(static_cast<const void *>(n), m_[i].id) << where() << " element " << i;
       ASSERT_EQ(tavo_list_get_at(list_, i), m_[i].data) << where();
-      ASSERT_EQ(memcmp(m_[i].data, m_[i].bytes.data(), m_[i].bytes.size()), 0) << where();
+      const uint8_t *p = static_cast<const uint8_t *>(m_[i].data);
+      ASSERT_EQ(std::vector<uint8_t>(p, p + data_size_), m_[i].bytes) << where();
     }
     ASSERT_EQ(n, tail) << where();
     ASSERT_EQ(tail->prev, cnt() ? static_cast<const tavo_list_node *>(m_.back().id) : head);
