@@ -45,7 +45,7 @@ constexpr Row<3> kAudio[] = {
 
 // The codes 100, 101, 108, 109, 111, 112 and 121 have no FourCC.
 constexpr Row<13> kVideo[] = {
-    // MPEG-4 Part 2 visual
+    // MPEG-4 visual (ISO/IEC 14496-2)
     {102,
      {fcc("MP4V"), fcc("mp4v"), fcc("FMP4"), fcc("M4S2"), fcc("m4s2"), fcc("DIVX"), fcc("divx"),
       fcc("DX50"), fcc("dx50"), fcc("DIV4"), fcc("div4"), fcc("XVID"), fcc("xvid")}},

@@ -62,7 +62,7 @@ int hevc_key(const uint8_t *d, int len) {
   return 0;
 }
 
-// MPEG-4 Part 2: a video object plane, or a short-header (H.263 baseline) picture.
+// MPEG-4 visual: a video object plane, or a short-header (H.263 baseline) picture.
 int mpeg4_key(const uint8_t *d, int len) {
   if (len < 5) return 0;
   const int last = len - 5;

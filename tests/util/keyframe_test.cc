@@ -28,7 +28,7 @@ class AtPageEnd {
   explicit AtPageEnd(size_t capacity) : buf_(capacity) {}
   int run(int mt, const uint8_t *bytes, int n) {
     uint8_t *d = buf_.data() + buf_.size() - n;
-    memcpy(d, bytes, static_cast<size_t>(n));
+    if (n > 0) memcpy(d, bytes, static_cast<size_t>(n));
     return tavo_is_vkeyfrm(mt, d, n);
   }
 
@@ -63,7 +63,7 @@ const Example kExamples[] = {
     {120, {0, 0, 1, 0x40, 0x01, 0, 0, 1, 0x42, 0x01}, 0},                    // headers only
     {120, {0, 0, 1, 0x7E, 0x01, 0, 0, 1, 0x26, 0x01}, 1},                    // type 63 passed over
     {120, {0, 0, 1, 0x3E, 0x01, 0, 0, 1, 0x26, 0x01}, 0},                    // type 31 is VCL
-    // MPEG-4 Part 2.
+    // MPEG-4 visual.
     {102, {0, 0, 1, 0xB0, 0x01, 0, 0, 1, 0xB6, 0x10, 0}, 1},
     {102, {0, 0, 1, 0xB6, 0x50, 0}, 0},
     {102, {0, 0, 1, 0xB6}, 0},
