@@ -1,0 +1,29 @@
+// Drives tavo_is_vkeyfrm over every packet of one clip of tests/data/keyframes, N
+// times, for a64-icount:
+//   a64-icount --diff 10 20 tavo_icount_keyframe h264_b1.pkt 104
+// gives the instructions of one pass; the packet count is printed to stderr.
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "packets.h"
+#include "tavo/util.h"
+
+int main(int argc, char **argv) {
+  if (argc != 4) {
+    fprintf(stderr, "usage: %s CLIP.pkt MEDIATYPE PASSES\n", argv[0]);
+    return 2;
+  }
+  const tavo::bench::Clip clip = tavo::bench::read_clip(argv[1], atoi(argv[2]));
+  if (clip.packets.empty()) {
+    fprintf(stderr, "%s: no packets\n", argv[1]);
+    return 2;
+  }
+  const int passes = atoi(argv[3]);
+  int keys = 0;
+  for (int i = 0; i < passes; i++)
+    for (const auto &p : clip.packets)
+      keys += tavo_is_vkeyfrm(clip.mt, p.data(), static_cast<int>(p.size()));
+  fprintf(stderr, "%s: %zu packets, %zu bytes\n", argv[1], clip.packets.size(), clip.bytes);
+  printf("%d\n", keys);
+  return 0;
+}
