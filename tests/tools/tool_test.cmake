@@ -1,0 +1,91 @@
+# Helpers of the scripts that run the tavo tool. Each script is run by CTest with
+# -DCOMMANDS (the command lines of the programs under test), -DDATA (tests/data),
+# -DTOOL_DATA (tests/tools/data), -DWORK (a scratch directory, emptied here) and
+# -DFFMPEG, -DFFPROBE (empty or *-NOTFOUND when missing).
+include(${COMMANDS})
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# run(<program> STATUS <n> [OUT <var>] [ERR <var>] ARGS <args>...): runs the program
+# in WORK and fails unless it exits with status n; stores stdout and stderr.
+function(run program)
+  cmake_parse_arguments(R "" "STATUS;OUT;ERR" "ARGS" ${ARGN})
+  execute_process(COMMAND ${${program}} ${R_ARGS}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REPLACE ";" " " shown "${R_ARGS}")
+  if(NOT rc STREQUAL "${R_STATUS}")
+    message(FATAL_ERROR "tavo ${shown}: exit status ${rc}, expected ${R_STATUS}\n"
+                        "stdout:\n${out}\nstderr:\n${err}")
+  endif()
+  if(R_OUT)
+    set(${R_OUT} "${out}" PARENT_SCOPE)
+  endif()
+  if(R_ERR)
+    set(${R_ERR} "${err}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# tool(STATUS <n> [OUT <var>] [ERR <var>] <args>...): runs the tavo tool.
+function(tool)
+  cmake_parse_arguments(T "" "STATUS;OUT;ERR" "" ${ARGN})
+  run(TAVO_TOOL STATUS ${T_STATUS} OUT out ERR err ARGS ${T_UNPARSED_ARGUMENTS})
+  if(T_OUT)
+    set(${T_OUT} "${out}" PARENT_SCOPE)
+  endif()
+  if(T_ERR)
+    set(${T_ERR} "${err}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# expect_match(<text> <regex> <what>)
+function(expect_match text regex what)
+  if(NOT text MATCHES "${regex}")
+    message(FATAL_ERROR "${what}: expected a match of\n  ${regex}\nin\n${text}")
+  endif()
+endfunction()
+
+# expect_one_line(<stderr> <regex> <what>): the text is exactly one line matching.
+function(expect_one_line text regex what)
+  string(REGEX MATCHALL "\n" breaks "${text}")
+  list(LENGTH breaks n)
+  if(NOT n EQUAL 1 OR NOT text MATCHES "\n$")
+    message(FATAL_ERROR "${what}: expected one line on stderr, got\n${text}")
+  endif()
+  expect_match("${text}" "${regex}" "${what}")
+endfunction()
+
+# expect_no_leftovers(<dir> <what>): no temporary output file remains in dir.
+function(expect_no_leftovers dir what)
+  file(GLOB left LIST_DIRECTORIES false "${dir}/.*.tavo-*")
+  if(left)
+    message(FATAL_ERROR "${what}: temporary files left behind: ${left}")
+  endif()
+endfunction()
+
+# expect_bytes(<file> <hex> <what>): the file holds exactly these bytes (hex digits;
+# blanks and line breaks in <hex> are ignored).
+function(expect_bytes file hex what)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${what}: ${file} was not written")
+  endif()
+  file(READ "${file}" got HEX)
+  string(REGEX REPLACE "[ \t\n]" "" want "${hex}")
+  string(TOLOWER "${want}" want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "${what}: ${file} holds\n  ${got}\nexpected\n  ${want}")
+  endif()
+endfunction()
+
+# data_lines(<text> <var>): the lines of a tool's output that are not comments.
+function(data_lines text var)
+  string(REGEX MATCHALL "[^\n]+" lines "${text}")
+  list(FILTER lines EXCLUDE REGEX "^#")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# skip(<why>): reports the test skipped (SKIP_REGULAR_EXPRESSION) and ends it.
+macro(skip why)
+  message("SKIPPED: ${why}")
+  return()
+endmacro()
