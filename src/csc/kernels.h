@@ -74,6 +74,7 @@ TAVO_CSC_KERNEL(yuv444a8_to_bgra8888);
 TAVO_CSC_KERNEL(yuv444_to_rgb565);
 TAVO_CSC_KERNEL(yuv444_to_rgb565a8);
 TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8);
+TAVO_CSC_KERNEL(yuv444_to_r8g8b8);
 TAVO_CSC_KERNEL(r8g8b8_to_rgb888);
 TAVO_CSC_KERNEL(r8g8b8_to_rgba8888);
 TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888);
@@ -95,7 +96,6 @@ using ref::r8g8b8a8_to_rgba5658;
 using ref::rgb565_to_yuv444;
 using ref::x8y8z8_to_xyz565a8;
 using ref::x8y8z8a8_to_xyz565a8;
-using ref::yuv444_to_r8g8b8;
 using ref::yuv444a8_to_rgba5658;
 using ref::yuv444x_to_yuv444x;
 }  // namespace neon

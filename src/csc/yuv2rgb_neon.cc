@@ -128,7 +128,27 @@ void to_565(void *const src[4], int w, int h, const int s_src[4], void *const ds
   }
 }
 
+void to_planar(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+               const int s_dst[4]) {
+  constexpr Shape shape{3, 1, 3, {1, 1, 1, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
+                                  src_row(src[2], s_src[2], y), nullptr};
+    uint8_t *const out[4] = {dst_row(dst[0], s_dst[0], y), dst_row(dst[1], s_dst[1], y),
+                             dst_row(dst[2], s_dst[2], y), nullptr};
+    row16(shape, in, out, w, [](const uint8_t *const *i, uint8_t *const *o) {
+      uint8x16_t r, g, b, a;
+      pixels16<false>(i, r, g, b, a);
+      vst1q_u8(o[0], r);
+      vst1q_u8(o[1], g);
+      vst1q_u8(o[2], b);
+    });
+  }
+}
+
 }  // namespace
+
+TAVO_CSC_KERNEL(yuv444_to_r8g8b8) { to_planar(src, w, h, s_src, dst, s_dst); }
 
 TAVO_CSC_KERNEL(yuv444_to_rgb888) {
   const int pitch[4] = {s_src[0], s_src[0], s_src[0], s_src[0]};
