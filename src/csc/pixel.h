@@ -47,6 +47,22 @@ constexpr PixelOrder pixel_order(int cs_dst) {
   }
 }
 
+// Stores one whole pixel of components R, G, B, A in the byte order of CS. Four-byte
+// pixels go out as one little-endian word, a form the compiler vectorises.
+template <int CS>
+inline void store_pixel(uint8_t *d, const uint8_t (&comp)[4]) {
+  constexpr PixelOrder o = pixel_order(CS);
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian targets only");
+  if constexpr (o.bytes == 4) {
+    const uint32_t word = uint32_t{comp[o.component[0]]} | uint32_t{comp[o.component[1]]} << 8 |
+                          uint32_t{comp[o.component[2]]} << 16 |
+                          uint32_t{comp[o.component[3]]} << 24;
+    __builtin_memcpy(d, &word, 4);
+  } else {
+    for (int k = 0; k < 3; k++) d[k] = comp[o.component[k]];
+  }
+}
+
 // The inverse matrix, full range. The luma weights add up to 256, so Y needs no
 // clamp; for 8-bit inputs each chroma sum plus 128 lies in 1..256, so the only
 // clamp that can act is the one at 256.

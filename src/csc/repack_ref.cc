@@ -11,15 +11,15 @@ void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const 
               const int s_dst[4]) {
   constexpr PixelOrder o = pixel_order(CS);
   for (int y = 0; y < h; y++) {
-    const uint8_t *p[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[0], y),
-                           src_row(src[2], s_src[0], y),
-                           kAlpha ? src_row(src[3], s_src[0], y) : nullptr};
-    uint8_t *d = dst_row(dst[o.start], s_dst[0], y);
-    for (int x = 0; x < w; x++)
-      for (int k = 0; k < o.bytes; k++) {
-        const int c = o.component[k];
-        d[o.bytes * x + k] = c < 3 || kAlpha ? p[c][x] : 255;
-      }
+    const uint8_t *__restrict pr = src_row(src[0], s_src[0], y),
+                              *__restrict pg = src_row(src[1], s_src[0], y),
+                              *__restrict pb = src_row(src[2], s_src[0], y),
+                              *__restrict pa = kAlpha ? src_row(src[3], s_src[0], y) : nullptr;
+    uint8_t *__restrict d = dst_row(dst[o.start], s_dst[0], y);
+    for (int x = 0; x < w; x++) {
+      const uint8_t comp[4] = {pr[x], pg[x], pb[x], kAlpha ? pa[x] : uint8_t{255}};
+      store_pixel<CS>(d + o.bytes * x, comp);
+    }
   }
 }
 
@@ -30,9 +30,9 @@ void to_slots(void *const src[4], int w, int h, const int s_src[4], void *const 
               const int s_dst[4], const int (&slot)[4]) {
   for (int y = 0; y < h; y++) {
     for (int k = 0; k < 4; k++) {
-      uint8_t *d = dst_row(dst[slot[k]], s_dst[slot[k]], y);
+      uint8_t *__restrict d = dst_row(dst[slot[k]], s_dst[slot[k]], y);
       if (k < 3 || kAlpha) {
-        const uint8_t *p = src_row(src[k], s_src[k], y);
+        const uint8_t *__restrict p = src_row(src[k], s_src[k], y);
         for (int x = 0; x < w; x++) d[4 * x] = p[x];
       } else {
         for (int x = 0; x < w; x++) d[4 * x] = 255;
@@ -50,14 +50,15 @@ template <bool kAlphaPlane, bool kSourceAlpha>
 void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
             const int s_dst[4]) {
   for (int y = 0; y < h; y++) {
-    const uint8_t *p0 = src_row(src[0], s_src[0], y), *p1 = src_row(src[1], s_src[1], y),
-                  *p2 = src_row(src[2], s_src[2], y);
-    uint16_t *d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
+    const uint8_t *__restrict p0 = src_row(src[0], s_src[0], y),
+                              *__restrict p1 = src_row(src[1], s_src[1], y),
+                              *__restrict p2 = src_row(src[2], s_src[2], y);
+    uint16_t *__restrict d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
     for (int x = 0; x < w; x++) d[x] = pack565(p0[x], p1[x], p2[x]);
     if constexpr (kAlphaPlane) {
-      uint8_t *da = dst_row(dst[1], s_dst[1], y);
+      uint8_t *__restrict da = dst_row(dst[1], s_dst[1], y);
       if constexpr (kSourceAlpha) {
-        const uint8_t *pa = src_row(src[3], s_src[3], y);
+        const uint8_t *__restrict pa = src_row(src[3], s_src[3], y);
         for (int x = 0; x < w; x++) da[x] = pa[x];
       } else {
         for (int x = 0; x < w; x++) da[x] = 255;
@@ -90,9 +91,12 @@ TAVO_CSC_KERNEL(x8y8z8a8_to_xyz565a8) { to_565<true, true>(src, w, h, s_src, dst
 
 TAVO_CSC_KERNEL(r8g8b8a8_to_rgba5658) {
   for (int y = 0; y < h; y++) {
-    const uint8_t *pr = src_row(src[0], s_src[0], y), *pg = src_row(src[1], s_src[1], y),
-                  *pb = src_row(src[2], s_src[2], y), *pa = src_row(src[3], s_src[3], y);
-    uint8_t *d = dst_row(dst[0], s_dst[0], y), *da = dst_row(dst[1], s_dst[1], y);
+    const uint8_t *__restrict pr = src_row(src[0], s_src[0], y),
+                              *__restrict pg = src_row(src[1], s_src[1], y),
+                              *__restrict pb = src_row(src[2], s_src[2], y),
+                              *__restrict pa = src_row(src[3], s_src[3], y);
+    uint8_t *__restrict d = dst_row(dst[0], s_dst[0], y), *__restrict da =
+                                                              dst_row(dst[1], s_dst[1], y);
     for (int x = 0; x < w; x++) {
       const uint16_t p = pack565(pr[x], pg[x], pb[x]);
       d[3 * x] = static_cast<uint8_t>(p);

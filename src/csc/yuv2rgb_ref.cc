@@ -11,14 +11,15 @@ void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const 
               const int s_dst[4]) {
   constexpr PixelOrder o = pixel_order(CS);
   for (int y = 0; y < h; y++) {
-    const uint8_t *py = src_row(src[0], s_src[0], y), *pu = src_row(src[1], s_src[0], y),
-                  *pv = src_row(src[2], s_src[0], y);
-    const uint8_t *pa = kAlpha ? src_row(src[3], s_src[0], y) : nullptr;
-    uint8_t *d = dst_row(dst[o.start], s_dst[0], y);
+    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
+                              *__restrict pu = src_row(src[1], s_src[0], y),
+                              *__restrict pv = src_row(src[2], s_src[0], y);
+    const uint8_t *__restrict pa = kAlpha ? src_row(src[3], s_src[0], y) : nullptr;
+    uint8_t *__restrict d = dst_row(dst[o.start], s_dst[0], y);
     for (int x = 0; x < w; x++) {
       const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
       const uint8_t comp[4] = {c.r, c.g, c.b, kAlpha ? pa[x] : uint8_t{255}};
-      for (int k = 0; k < o.bytes; k++) d[o.bytes * x + k] = comp[o.component[k]];
+      store_pixel<CS>(d + o.bytes * x, comp);
     }
   }
 }
@@ -29,13 +30,14 @@ template <bool kAlpha>
 void to_slots(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
               const int s_dst[4], int r_slot, int g_slot, int b_slot, int a_slot) {
   for (int y = 0; y < h; y++) {
-    const uint8_t *py = src_row(src[0], s_src[0], y), *pu = src_row(src[1], s_src[1], y),
-                  *pv = src_row(src[2], s_src[2], y);
-    const uint8_t *pa = kAlpha ? src_row(src[3], s_src[3], y) : nullptr;
-    uint8_t *dr = dst_row(dst[r_slot], s_dst[r_slot], y),
-            *dg = dst_row(dst[g_slot], s_dst[g_slot], y),
-            *db = dst_row(dst[b_slot], s_dst[b_slot], y),
-            *da = dst_row(dst[a_slot], s_dst[a_slot], y);
+    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
+                              *__restrict pu = src_row(src[1], s_src[1], y),
+                              *__restrict pv = src_row(src[2], s_src[2], y);
+    const uint8_t *__restrict pa = kAlpha ? src_row(src[3], s_src[3], y) : nullptr;
+    uint8_t *__restrict dr = dst_row(dst[r_slot], s_dst[r_slot], y),
+                        *__restrict dg = dst_row(dst[g_slot], s_dst[g_slot], y),
+                        *__restrict db = dst_row(dst[b_slot], s_dst[b_slot], y),
+                        *__restrict da = dst_row(dst[a_slot], s_dst[a_slot], y);
     for (int x = 0; x < w; x++) {
       const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
       dr[4 * x] = c.r;
@@ -51,17 +53,18 @@ template <bool kAlphaPlane, bool kSourceAlpha>
 void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
             const int s_dst[4]) {
   for (int y = 0; y < h; y++) {
-    const uint8_t *py = src_row(src[0], s_src[0], y), *pu = src_row(src[1], s_src[1], y),
-                  *pv = src_row(src[2], s_src[2], y);
-    uint16_t *d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
+    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
+                              *__restrict pu = src_row(src[1], s_src[1], y),
+                              *__restrict pv = src_row(src[2], s_src[2], y);
+    uint16_t *__restrict d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
     for (int x = 0; x < w; x++) {
       const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
       d[x] = pack565(c.r, c.g, c.b);
     }
     if constexpr (kAlphaPlane) {
-      uint8_t *da = dst_row(dst[1], s_dst[1], y);
+      uint8_t *__restrict da = dst_row(dst[1], s_dst[1], y);
       if constexpr (kSourceAlpha) {
-        const uint8_t *pa = src_row(src[3], s_src[3], y);
+        const uint8_t *__restrict pa = src_row(src[3], s_src[3], y);
         for (int x = 0; x < w; x++) da[x] = pa[x];
       } else {
         for (int x = 0; x < w; x++) da[x] = 255;
@@ -96,9 +99,12 @@ TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8) { to_565<true, true>(src, w, h, s_src, dst
 // dst[1], each with its own pitch (odd pitches included).
 TAVO_CSC_KERNEL(yuv444a8_to_rgba5658) {
   for (int y = 0; y < h; y++) {
-    const uint8_t *py = src_row(src[0], s_src[0], y), *pu = src_row(src[1], s_src[1], y),
-                  *pv = src_row(src[2], s_src[2], y), *pa = src_row(src[3], s_src[3], y);
-    uint8_t *d = dst_row(dst[0], s_dst[0], y), *da = dst_row(dst[1], s_dst[1], y);
+    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
+                              *__restrict pu = src_row(src[1], s_src[1], y),
+                              *__restrict pv = src_row(src[2], s_src[2], y),
+                              *__restrict pa = src_row(src[3], s_src[3], y);
+    uint8_t *__restrict d = dst_row(dst[0], s_dst[0], y), *__restrict da =
+                                                              dst_row(dst[1], s_dst[1], y);
     for (int x = 0; x < w; x++) {
       const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
       const uint16_t p = pack565(c.r, c.g, c.b);
@@ -111,10 +117,12 @@ TAVO_CSC_KERNEL(yuv444a8_to_rgba5658) {
 
 TAVO_CSC_KERNEL(yuv444_to_r8g8b8) {
   for (int y = 0; y < h; y++) {
-    const uint8_t *py = src_row(src[0], s_src[0], y), *pu = src_row(src[1], s_src[1], y),
-                  *pv = src_row(src[2], s_src[2], y);
-    uint8_t *dr = dst_row(dst[0], s_dst[0], y), *dg = dst_row(dst[1], s_dst[1], y),
-            *db = dst_row(dst[2], s_dst[2], y);
+    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
+                              *__restrict pu = src_row(src[1], s_src[1], y),
+                              *__restrict pv = src_row(src[2], s_src[2], y);
+    uint8_t *__restrict dr = dst_row(dst[0], s_dst[0], y),
+                        *__restrict dg = dst_row(dst[1], s_dst[1], y),
+                        *__restrict db = dst_row(dst[2], s_dst[2], y);
     for (int x = 0; x < w; x++) {
       const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
       dr[x] = c.r;
