@@ -58,7 +58,7 @@ int run_check(int argc, char **argv, void (*register_checks)(tavo::test::CheckRe
     const int n = checker.kernels() - before;
     if (n == 0) continue;
     const int bad = checker.failed_kernels() - failed_before;
-    printf("  %-16s %3d kernel%s %s\n", e.name.c_str(), n, n == 1 ? " " : "s",
+    printf("  %-20s %3d kernel%s %s\n", e.name.c_str(), n, n == 1 ? " " : "s",
            bad ? "FAILED" : "ok");
     fflush(stdout);
   }
