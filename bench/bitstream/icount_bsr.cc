@@ -2,8 +2,9 @@
 //   icount_bsr KERNEL VALUES N   decodes N codes of the kind KERNEL from a stream of
 //                                VALUES (see make_stream).
 // a64-icount --diff N0 N1 icount_bsr KERNEL VALUES gives the instructions per code, the
-// call and the loop around it included; KERNEL call_only is that call and loop alone
-// (an empty function of the same shape).
+// call, the sum of the results and the loop around them included; KERNEL call_only is
+// that call, sum and loop alone (an empty function of the same shape). The loops are
+// unrolled 8 times, as a parser's calls follow one another without a loop of their own.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -23,7 +24,8 @@ uint32_t next(uint32_t &s) {
 }
 
 // VALUES: u8 uniform 0 to 255, small (0 to 7, 0 most often, as mode and reference
-// indices are), u16 uniform 0 to 65534. KERNEL read takes fields of 1 to 16 bits.
+// indices are), u16 uniform 0 to 65534. KERNELs read and peek take fields of 1 to 16
+// bits of a random stream (VALUES only seeds it), read1 its bits.
 int make_stream(const char *kernel, const char *values, unsigned char *buf, int size, int *widths) {
   tavo_bsw w;
   tavo_bsw_init(&w, buf, size, nullptr);
@@ -38,7 +40,7 @@ int make_stream(const char *kernel, const char *values, unsigned char *buf, int 
       v = next(s) % 65535;
     else
       return -1;
-    if (!strcmp(kernel, "read")) {
+    if (!strcmp(kernel, "read") || !strcmp(kernel, "peek") || !strcmp(kernel, "read1")) {
       widths[i] = 1 + static_cast<int>(v % 16);
       tavo_bsw_write(&w, static_cast<int>(next(s)), widths[i]);
     } else if (!strcmp(kernel, "read_se")) {
@@ -82,13 +84,27 @@ int main(int argc, char **argv) {
   for (long pass = 0; pass < n / kCodes; pass++) {
     tavo_bsr_init(&r, buf, size, nullptr);
     if (ue == tavo_bsr_read_ue) {
+#pragma GCC unroll 8
       for (int i = 0; i < kCodes; i++) sum += tavo_bsr_read_ue(&r);
     } else if (ue == call_only) {
+#pragma GCC unroll 8
       for (int i = 0; i < kCodes; i++) sum += call_only(&r);
     } else if (!strcmp(kernel, "read_se")) {
+#pragma GCC unroll 8
       for (int i = 0; i < kCodes; i++) sum += static_cast<uint32_t>(tavo_bsr_read_se(&r));
     } else if (!strcmp(kernel, "read")) {
+#pragma GCC unroll 8
       for (int i = 0; i < kCodes; i++) sum += tavo_bsr_read(&r, widths[i]);
+    } else if (!strcmp(kernel, "read1")) {
+#pragma GCC unroll 8
+      for (int i = 0; i < kCodes; i++) sum += static_cast<uint32_t>(tavo_bsr_read1(&r));
+    } else if (!strcmp(kernel, "peek")) {
+      // A parser's look-ahead: peek a field, then skip it.
+#pragma GCC unroll 8
+      for (int i = 0; i < kCodes; i++) {
+        sum += tavo_bsr_peek(&r, widths[i]);
+        tavo_bsr_skip(&r, widths[i]);
+      }
     } else {
       fprintf(stderr, "unknown kernel %s\n", kernel);
       return 2;

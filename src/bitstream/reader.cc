@@ -37,12 +37,21 @@ uint32_t peek_refill(tavo_bsr *b, int n) {
   // negative 'leftbits' the data is exhausted and there is nothing to add.
   const int k = (32 - t) >> 3;
   if (t >= 0 && k >= 1) {
-    const uint32_t old = b->code;
-    b->flush(b, k);  // a failed refill leaves an empty word: nothing is added
-    b->code = old | (b->code >> t);
-    b->leftbits += t;
+    if (can_load4(b)) {
+      // The default refill's k bytes, merged in place.
+      const uint32_t bytes =
+          load_be32(b->cur) & static_cast<uint32_t>(~uint64_t{0} << (32 - 8 * k));
+      b->code |= bytes >> t;
+      b->leftbits = t + 8 * k;
+      b->cur += k;
+    } else {
+      const uint32_t old = b->code;
+      b->flush(b, k);  // a failed refill leaves an empty word: nothing is added
+      b->code = old | (b->code >> t);
+      b->leftbits += t;
+    }
   }
-  uint32_t v = b->code >> (32 - n);
+  uint32_t v = b->code >> ((-n) & 31);
   // Fewer than 8 bits short (no whole byte fitted): take them from the byte at 'cur'
   // without loading it. The byte's bits follow the unread ones, zeros after it.
   const int d = n - b->leftbits;

@@ -75,12 +75,13 @@ TAVO_INLINE uint64_t read_across(tavo_bsr *b, int n) {
   return v;
 }
 
-// Out of line, in reader.cc and reader_vlc.cc.
-uint32_t read_refill(tavo_bsr *b, int n);
-uint32_t peek_refill(tavo_bsr *b, int n);
-void skip_refill(tavo_bsr *b, int n);
-int read1_refill(tavo_bsr *b);
-uint32_t read_ue_refill(tavo_bsr *b);
+// Out of line, in reader.cc and reader_vlc.cc, so that the fast paths stay leaf code
+// without a stack frame.
+TAVO_NOINLINE uint32_t read_refill(tavo_bsr *b, int n);
+TAVO_NOINLINE uint32_t peek_refill(tavo_bsr *b, int n);
+TAVO_NOINLINE void skip_refill(tavo_bsr *b, int n);
+TAVO_NOINLINE int read1_refill(tavo_bsr *b);
+TAVO_NOINLINE uint32_t read_ue_refill(tavo_bsr *b);
 
 TAVO_INLINE uint32_t read(tavo_bsr *b, int n) {
   const uint32_t code = b->code;
@@ -135,7 +136,7 @@ TAVO_INLINE uint32_t read_ue(tavo_bsr *b) {
       // The one bit is in the word (c < t), so n <= c + t < t + 32: the t unread bits and
       // w side by side, the (32 + t)-bit number u, hold the codeword, and 1 to 31 bits of
       // w remain after it.
-      const uint64_t u = static_cast<uint64_t>(code) << t | w;
+      const uint64_t u = (static_cast<uint64_t>(code) << t) + w;  // no bits in common
       const int left = rest + 32;
       b->cur += 4;
       b->code = w << (-rest);
