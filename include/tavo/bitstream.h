@@ -109,7 +109,7 @@ TAVO_API uint32_t tavo_bsr_read_ue(tavo_bsr *bsr);
 /* Signed Exp-Golomb code: ue values 0, 1, 2, 3, 4 ... map to 0, 1, -1, 2, -2 ... */
 TAVO_API int tavo_bsr_read_se(tavo_bsr *bsr);
 /* Truncated Exp-Golomb code: ue for range > 1, one inverted bit for range 1 (1 - the
- * result of tavo_bsr_read1), 0 and nothing read for range < 1. */
+ * result of tavo_bsr_read1, so 2 when that fails), 0 and nothing read for range < 1. */
 TAVO_API int tavo_bsr_read_te(tavo_bsr *bsr, int range);
 /* Number of one bits before the next zero bit; consumes the ones and the zero. The zero
  * must lie within the unread bits of the word or the 4 bytes of one refill. */
@@ -123,8 +123,8 @@ TAVO_API int tavo_bsr_read_tu(tavo_bsr *bsr, int max);
  * A write that completes the word stores it; when 4 bytes do not fit by the room rule
  * it returns -1 and leaves the writer full: start again with tavo_bsw_init. A null
  * writer or n outside 1 to 32 are outside the contract. The Exp-Golomb writes and sizes
- * take every 32-bit value; the reader decodes them all, codewords of more than 31 bits
- * (values above 65534) with the rule of tavo_bsr_read_ue. */
+ * take every 32-bit value (codewords of up to 65 bits); the reader reads them all back
+ * but ue 0xFFFFFFFF and se INT_MIN, whose codewords have 32 leading zeros. */
 
 /* Starts a writer on 'size' bytes at 'buf' with an empty word; 'flush' null installs
  * the default store function. */

@@ -6,7 +6,7 @@
 // Invariants of a tavo_bsr that the code below relies on: 'leftbits' is at most 32;
 // the bits of 'code' below the unread ones are zero, so 'code' is 0 whenever
 // 'leftbits' <= 0; with the default refill, a negative 'leftbits' means that the last
-// byte has been loaded (a refill loads fewer than 4 bytes only at the end).
+// byte has been loaded (a refill asked for 4 bytes loads fewer only at the end).
 #ifndef TAVO_SRC_BITSTREAM_READER_H
 #define TAVO_SRC_BITSTREAM_READER_H
 
@@ -45,7 +45,8 @@ TAVO_INLINE void consume(tavo_bsr *b, int n) {
 }
 
 // The whole 4-byte refill of the default function when it is installed and 4 bytes are
-// left: the case of every refill but the last few of a buffer.
+// left: the case of every refill but the last few of a buffer. Both tests are evaluated
+// ('&', not '&&'), so that they end in a single branch.
 TAVO_INLINE bool can_load4(const tavo_bsr *b) {
   return (b->flush == tavo_bsr_flush) & (unloaded(b) >= 4);
 }
