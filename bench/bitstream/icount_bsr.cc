@@ -24,8 +24,8 @@ uint32_t next(uint32_t &s) {
 }
 
 // VALUES: u8 uniform 0 to 255, small (0 to 7, 0 most often, as mode and reference
-// indices are), u16 uniform 0 to 65534. KERNELs read and peek take fields of 1 to 16
-// bits of a random stream (VALUES only seeds it), read1 its bits.
+// indices are), u16 uniform 0 to 65534. KERNELs read and peek take fields of
+// 1 + (value mod 16) bits of random data, read1 that data bit by bit.
 int make_stream(const char *kernel, const char *values, unsigned char *buf, int size, int *widths) {
   tavo_bsw w;
   tavo_bsw_init(&w, buf, size, nullptr);
