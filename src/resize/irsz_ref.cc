@@ -5,18 +5,18 @@
 namespace tavo::rsz::ref {
 namespace {
 
-// A pixel layout: kBytes per source pixel, kCh channels; taps() splits the source
+// A pixel layout of kCh channels: taps() splits the source
 // pixel at x into its channels, store() writes output i from the channels' weighted
 // sums (each at most 64 times a channel's maximum).
 struct Gray {
-  static constexpr int kBytes = 1, kCh = 1;
+  static constexpr int kCh = 1;
   static void taps(const uint8_t *row, int x, int *c) { c[0] = row[x]; }
   static void store(uint8_t *dst, int i, const int *s) { dst[i] = static_cast<uint8_t>(s[0] >> 6); }
 };
 
 template <int kN>
 struct Bytes {
-  static constexpr int kBytes = kN, kCh = kN;
+  static constexpr int kCh = kN;
   static void taps(const uint8_t *row, int x, int *c) {
     for (int k = 0; k < kN; k++) c[k] = row[kN * x + k];
   }
@@ -32,7 +32,7 @@ inline void store_le16(uint8_t *p, int v) {
 
 // Three bytes in, 5-6-5 out: the three 8-bit results, truncated to 5, 6 and 5 bits.
 struct Bytes3To565 {
-  static constexpr int kBytes = 3, kCh = 3;
+  static constexpr int kCh = 3;
   static void taps(const uint8_t *row, int x, int *c) { Bytes<3>::taps(row, x, c); }
   static void store(uint8_t *dst, int i, const int *s) {
     const int t0 = s[0] >> 6, t1 = s[1] >> 6, t2 = s[2] >> 6;
@@ -43,7 +43,7 @@ struct Bytes3To565 {
 // 5-6-5 in and out: each field widened to 8 bits (low bits zero), weighted, and the
 // sums cut back to 5, 6 and 5 bits.
 struct Rgb565 {
-  static constexpr int kBytes = 2, kCh = 3;
+  static constexpr int kCh = 3;
   static void taps(const uint8_t *row, int x, int *c) {
     const int p = row[2 * x] | row[2 * x + 1] << 8;
     c[0] = (p >> 11) << 3;
