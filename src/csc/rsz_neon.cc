@@ -28,6 +28,7 @@ struct Blocks {
   template <int N>
   TAVO_INLINE void run(const Block &b, int i0) {
     uint8x16_t s[4];
+    TAVO_UNROLL
     for (int p = 0; p < K::kPlanes; p++) s[p] = rsz::neon::plane_block<N>(r.top[p], r.bot[p], b);
     uint8x16_t c[4];
     if constexpr (K::kSrc == Src::kYuv) {

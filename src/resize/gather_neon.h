@@ -14,24 +14,65 @@
 
 #include "resize/bilinear.h"
 
+// Loops over channels, planes and registers are short and fixed: unrolled, they keep
+// every vector in a register.
+#define TAVO_UNROLL _Pragma("GCC unroll 16")
+
 namespace tavo::rsz::neon {
 
-// K registers of one channel of the window.
+// K registers of one channel of the window, as the table-lookup instructions take
+// them.
 template <int K>
-struct Window {
-  uint8x16_t v[K];
+struct WindowOf;
+template <>
+struct WindowOf<1> {
+  using T = uint8x16_t;
 };
-
+template <>
+struct WindowOf<2> {
+  using T = uint8x16x2_t;
+};
+template <>
+struct WindowOf<3> {
+  using T = uint8x16x3_t;
+};
+template <>
+struct WindowOf<4> {
+  using T = uint8x16x4_t;
+};
 template <int K>
-TAVO_INLINE uint8x16_t lookup(const Window<K> &t, uint8x16_t idx) {
+using Window = typename WindowOf<K>::T;
+
+TAVO_INLINE uint8x16_t lookup(uint8x16_t t, uint8x16_t idx) { return vqtbl1q_u8(t, idx); }
+TAVO_INLINE uint8x16_t lookup(uint8x16x2_t t, uint8x16_t idx) { return vqtbl2q_u8(t, idx); }
+TAVO_INLINE uint8x16_t lookup(uint8x16x3_t t, uint8x16_t idx) { return vqtbl3q_u8(t, idx); }
+TAVO_INLINE uint8x16_t lookup(uint8x16x4_t t, uint8x16_t idx) { return vqtbl4q_u8(t, idx); }
+
+// K registers of one plane from p.
+template <int K>
+TAVO_INLINE Window<K> load_window(const uint8_t *p) {
   if constexpr (K == 1) {
-    return vqtbl1q_u8(t.v[0], idx);
+    return vld1q_u8(p);
   } else if constexpr (K == 2) {
-    return vqtbl2q_u8(uint8x16x2_t{{t.v[0], t.v[1]}}, idx);
+    return vld1q_u8_x2(p);
   } else if constexpr (K == 3) {
-    return vqtbl3q_u8(uint8x16x3_t{{t.v[0], t.v[1], t.v[2]}}, idx);
+    return vld1q_u8_x3(p);
   } else {
-    return vqtbl4q_u8(uint8x16x4_t{{t.v[0], t.v[1], t.v[2], t.v[3]}}, idx);
+    return vld1q_u8_x4(p);
+  }
+}
+
+// A window from K channel registers loaded one by one (de-interleaved loads).
+template <int K>
+TAVO_INLINE Window<K> make_window(const uint8x16_t *v) {
+  if constexpr (K == 1) {
+    return v[0];
+  } else if constexpr (K == 2) {
+    return uint8x16x2_t{{v[0], v[1]}};
+  } else if constexpr (K == 3) {
+    return uint8x16x3_t{{v[0], v[1], v[2]}};
+  } else {
+    return uint8x16x4_t{{v[0], v[1], v[2], v[3]}};
   }
 }
 
@@ -57,6 +98,7 @@ struct RowGrid {
     const uint64_t span = (cols << shift) + static_cast<uint64_t>(tap) + 1;
     const int need = static_cast<int>((span + 15) / 16);
     k = (w >= 16 && need <= 4 && last_tap + 1 >= 16 * need) ? need : 0;
+    TAVO_UNROLL
     for (int j = 0; j < 4; j++) {
       const uint32_t base[4] = {4u * j, 4u * j + 1, 4u * j + 2, 4u * j + 3};
       lane[j] = vmulq_n_u32(vld1q_u32(base), step);
@@ -70,6 +112,7 @@ struct RowGrid {
     t = vld4_lane_u8(wt + 160, t, 5);
     t = vld4_lane_u8(wt + 192, t, 6);
     t = vld4_lane_u8(wt + 224, t, 7);
+    TAVO_UNROLL
     for (int j = 0; j < 4; j++) weight[j] = vcombine_u8(t.val[j], t.val[j]);
     tap_v = vdupq_n_u8(static_cast<uint8_t>(tap));
   }
@@ -104,25 +147,30 @@ TAVO_INLINE Block block_at(const RowGrid &g, int i0) {
   b.idx1 = vaddq_u8(b.idx0, g.tap_v);
   const uint8x16_t phase =
       vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(e0), vreinterpretq_u8_u16(e1)), vdupq_n_u8(7));
+  TAVO_UNROLL
   for (int j = 0; j < 4; j++) b.w[j] = vqtbl1q_u8(g.weight[j], phase);
   return b;
 }
 
 // The weighted sums of one channel for the 16 outputs of a block, low and high
 // eight lanes.
-template <int K>
-TAVO_INLINE uint16x8x2_t sums(const Window<K> &top, const Window<K> &bot, const Block &b) {
-  const uint8x16_t p00 = lookup(top, b.idx0), p01 = lookup(top, b.idx1);
-  const uint8x16_t p10 = lookup(bot, b.idx0), p11 = lookup(bot, b.idx1);
-  uint16x8_t lo = vmull_u8(vget_low_u8(p00), vget_low_u8(b.w[0]));
-  uint16x8_t hi = vmull_high_u8(p00, b.w[0]);
-  lo = vmlal_u8(lo, vget_low_u8(p01), vget_low_u8(b.w[1]));
-  hi = vmlal_high_u8(hi, p01, b.w[1]);
-  lo = vmlal_u8(lo, vget_low_u8(p10), vget_low_u8(b.w[2]));
-  hi = vmlal_high_u8(hi, p10, b.w[2]);
-  lo = vmlal_u8(lo, vget_low_u8(p11), vget_low_u8(b.w[3]));
-  hi = vmlal_high_u8(hi, p11, b.w[3]);
+TAVO_INLINE uint16x8x2_t sums4(uint8x16_t p00, uint8x16_t p01, uint8x16_t p10, uint8x16_t p11,
+                               const uint8x16_t *w) {
+  uint16x8_t lo = vmull_u8(vget_low_u8(p00), vget_low_u8(w[0]));
+  uint16x8_t hi = vmull_high_u8(p00, w[0]);
+  lo = vmlal_u8(lo, vget_low_u8(p01), vget_low_u8(w[1]));
+  hi = vmlal_high_u8(hi, p01, w[1]);
+  lo = vmlal_u8(lo, vget_low_u8(p10), vget_low_u8(w[2]));
+  hi = vmlal_high_u8(hi, p10, w[2]);
+  lo = vmlal_u8(lo, vget_low_u8(p11), vget_low_u8(w[3]));
+  hi = vmlal_high_u8(hi, p11, w[3]);
   return uint16x8x2_t{{lo, hi}};
+}
+
+template <class W>
+TAVO_INLINE uint16x8x2_t sums(const W &top, const W &bot, const Block &b) {
+  return sums4(lookup(top, b.idx0), lookup(top, b.idx1), lookup(bot, b.idx0), lookup(bot, b.idx1),
+               b.w);
 }
 
 // The 16 results of one channel, truncated to 8 bits.
@@ -133,12 +181,7 @@ TAVO_INLINE uint8x16_t narrow(uint16x8x2_t s) {
 // One 8-bit plane: 16 results at output i0 from the plane's upper and lower rows.
 template <int K>
 TAVO_INLINE uint8x16_t plane_block(const uint8_t *top, const uint8_t *bot, const Block &b) {
-  Window<K> t, d;
-  for (int k = 0; k < K; k++) {
-    t.v[k] = vld1q_u8(top + b.base + 16 * k);
-    d.v[k] = vld1q_u8(bot + b.base + 16 * k);
-  }
-  return narrow(sums<K>(t, d, b));
+  return narrow(sums(load_window<K>(top + b.base), load_window<K>(bot + b.base), b));
 }
 
 // Runs fn.template block<K>(block, i0) over a row of w >= 16 outputs: whole blocks,

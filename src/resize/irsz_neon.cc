@@ -24,7 +24,7 @@ struct Gray {
   static constexpr int kBytes = 1, kOut = 1, kCh = 1;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    for (int k = 0; k < K; k++) c[0].v[k] = vld1q_u8(p + 16 * k);
+    c[0] = load_window<K>(p);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { vst1q_u8(p, narrow(s[0])); }
 };
@@ -33,10 +33,15 @@ struct Rgb {
   static constexpr int kBytes = 3, kOut = 3, kCh = 3;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
+    uint8x16_t v[3][K];
+    TAVO_UNROLL
     for (int k = 0; k < K; k++) {
-      const uint8x16x3_t v = vld3q_u8(p + 48 * k);
-      for (int j = 0; j < 3; j++) c[j].v[k] = v.val[j];
+      const uint8x16x3_t x = vld3q_u8(p + 48 * k);
+      TAVO_UNROLL
+      for (int j = 0; j < 3; j++) v[j][k] = x.val[j];
     }
+    TAVO_UNROLL
+    for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
     vst3q_u8(p, uint8x16x3_t{{narrow(s[0]), narrow(s[1]), narrow(s[2])}});
@@ -52,10 +57,15 @@ struct Rgba {
   static constexpr int kBytes = 4, kOut = 4, kCh = 4;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
+    uint8x16_t v[4][K];
+    TAVO_UNROLL
     for (int k = 0; k < K; k++) {
-      const uint8x16x4_t v = vld4q_u8(p + 64 * k);
-      for (int j = 0; j < 4; j++) c[j].v[k] = v.val[j];
+      const uint8x16x4_t x = vld4q_u8(p + 64 * k);
+      TAVO_UNROLL
+      for (int j = 0; j < 4; j++) v[j][k] = x.val[j];
     }
+    TAVO_UNROLL
+    for (int j = 0; j < 4; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
     vst4q_u8(p, uint8x16x4_t{{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}});
@@ -69,13 +79,17 @@ struct Rgb565 {
   static constexpr int kBytes = 2, kOut = 2, kCh = 3;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
+    uint8x16_t v[3][K];
+    TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint16x8_t a = vreinterpretq_u16_u8(vld1q_u8(p + 32 * k));
       const uint16x8_t b = vreinterpretq_u16_u8(vld1q_u8(p + 32 * k + 16));
-      c[0].v[k] = vandq_u8(vshrn_high_n_u16(vshrn_n_u16(a, 8), b, 8), vdupq_n_u8(0xF8));
-      c[1].v[k] = vandq_u8(vshrn_high_n_u16(vshrn_n_u16(a, 3), b, 3), vdupq_n_u8(0xFC));
-      c[2].v[k] = vmovn_high_u16(vmovn_u16(vshlq_n_u16(a, 3)), vshlq_n_u16(b, 3));
+      v[0][k] = vandq_u8(vshrn_high_n_u16(vshrn_n_u16(a, 8), b, 8), vdupq_n_u8(0xF8));
+      v[1][k] = vandq_u8(vshrn_high_n_u16(vshrn_n_u16(a, 3), b, 3), vdupq_n_u8(0xFC));
+      v[2][k] = vmovn_high_u16(vmovn_u16(vshlq_n_u16(a, 3)), vshlq_n_u16(b, 3));
     }
+    TAVO_UNROLL
+    for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { store565(p, s); }
 };
@@ -90,7 +104,8 @@ struct RowBlocks {
     F::template load<K>(top + b.base * F::kBytes, t);
     F::template load<K>(bot + b.base * F::kBytes, d);
     uint16x8x2_t s[F::kCh];
-    for (int c = 0; c < F::kCh; c++) s[c] = sums<K>(t[c], d[c], b);
+    TAVO_UNROLL
+    for (int c = 0; c < F::kCh; c++) s[c] = sums(t[c], d[c], b);
     F::store(out + i0 * F::kOut, s);
   }
 };
