@@ -7,5 +7,6 @@
 int cmd_check(int argc, char **argv);
 int cmd_keyframes(int argc, char **argv);
 int cmd_convert(int argc, char **argv);
+int cmd_resize(int argc, char **argv);
 
 #endif  // TAVO_TOOLS_TAVO_COMMANDS_H

@@ -29,6 +29,7 @@ struct Command {
 const Command kCommands[] = {
     {"check", cmd_check, "check every vectorised kernel against its reference [--bench]"},
     {"convert", cmd_convert, "convert raw pictures between color formats, optionally scaled"},
+    {"resize", cmd_resize, "resize raw gray, RGB and rgb565 pictures with the bilinear resizer"},
     {"keyframes", cmd_keyframes, "key-frame verdict of each packet of an H.264, HEVC, ... file"},
 };
 
