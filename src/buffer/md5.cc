@@ -102,6 +102,7 @@ TAVO_API void tavo_md5_init(tavo_md5 *ctx) {
 }
 
 TAVO_API void tavo_md5_update(tavo_md5 *ctx, const void *data, unsigned int len) {
+  if (len == 0) return;  // data may then be null
   const unsigned char *p = static_cast<const unsigned char *>(data);
   const uint32_t pos = (ctx->count[0] >> 3) & 63;
   const uint32_t low = ctx->count[0] + (len << 3);
@@ -122,7 +123,7 @@ TAVO_API void tavo_md5_update(tavo_md5 *ctx, const void *data, unsigned int len)
   }
   md5_compress(ctx->state, p, n / 64);
   p += n & ~size_t{63};
-  memcpy(ctx->buffer, p, n & 63);
+  if (n & 63) memcpy(ctx->buffer, p, n & 63);
 }
 
 TAVO_API void tavo_md5_update_16(tavo_md5 *ctx, const uint16_t *samples, unsigned int cnt) {

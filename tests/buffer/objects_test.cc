@@ -136,11 +136,11 @@ TEST(Bitb, CallbacksAndCompanion) {
   ASSERT_NE(b, nullptr);
   memset(b->addr, 0, 10);
   EXPECT_EQ(b->aux, 0u);
+  EXPECT_EQ(b->release(nullptr), TAVO_ERR_BADARG);
   b->release(b);
   TrackingAlloc::reset(1);
   EXPECT_EQ(tavo_bitb_create(10, 0, 0, TrackingAlloc::alloc, TrackingAlloc::free, &err), nullptr);
   EXPECT_EQ(err, TAVO_ERR_BITB_ALLOC);
-  EXPECT_EQ(b->release(nullptr), TAVO_ERR_BADARG);
 }
 
 TEST(Mfal, ZeroedBody) {
