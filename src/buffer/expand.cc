@@ -20,8 +20,8 @@ namespace {
 // (rows above it and bytes left of it), its aligned size what the stride and rows
 // leave beside that padding. So whatever extents and widths come in, every write
 // stays inside the plane's rows x stride bytes from base.
-void expand_plane(unsigned char *base, unsigned char *addr, int stride, int rows, int s, int w,
-                  int h, int pad_h, int pad_v) {
+void expand_plane(const ExpandKernels &k, unsigned char *base, unsigned char *addr, int stride,
+                  int rows, int s, int w, int h, int pad_h, int pad_v) {
   if (!base || !addr || stride <= 0 || addr < base) return;
   const ptrdiff_t offset = addr - base;
   const ptrdiff_t own_py = offset / stride, own_px = offset % stride;
@@ -32,7 +32,7 @@ void expand_plane(unsigned char *base, unsigned char *addr, int stride, int rows
   pad_v = static_cast<int>(std::min<ptrdiff_t>(pad_v, own_py));
   if (w <= 0 || h <= 0) return;
 
-  const auto ver = s == 2 ? impl::expand_ver_16 : impl::expand_ver;
+  const auto ver = s == 2 ? k.ver_16 : k.ver;
   if (pad_h > 0) {
     ver(addr, addr - pad_h * s, h, stride, pad_h);
     ver(addr + (w - 1) * s, addr + w * s, h, stride, pad_h);
@@ -42,12 +42,28 @@ void expand_plane(unsigned char *base, unsigned char *addr, int stride, int rows
     // samples.
     unsigned char *first = addr - own_px;
     unsigned char *last = first + ptrdiff_t{h - 1} * stride;
-    impl::expand_hor(first, first - ptrdiff_t{pad_v} * stride, stride, pad_v);
-    impl::expand_hor(last, last + stride, stride, pad_v);
+    k.hor(first, first - ptrdiff_t{pad_v} * stride, stride, pad_v);
+    k.hor(last, last + stride, stride, pad_v);
   }
 }
 
 }  // namespace
+
+int expand_picture(tavo_imgb *img, const int pad[4], const ExpandKernels &k) {
+  // The extents follow from the aligned luma size by the format's subsampling.
+  int w[4] = {img->aw}, h[4] = {img->ah}, np = 0, unit[4];
+  if (!is_yuv(img->cs)) return TAVO_ERR_UNSUPPORTED;
+  const int rc = tavo_imgb_get_dimension(img->cs, w, h, &np, unit);
+  if (rc) return rc;
+  if (!pad) return TAVO_OK;
+  const int s = yuv_sample_bytes(img->cs);
+  for (int i = 0; i < np; i++)
+    expand_plane(k, static_cast<unsigned char *>(img->base[i]),
+                 static_cast<unsigned char *>(img->addr[i]), img->stride[i], img->rows[i], s, w[i],
+                 h[i], hi16(pad[i]), lo16(pad[i]));
+  return TAVO_OK;
+}
+
 }  // namespace buffer
 }  // namespace tavo
 
@@ -69,18 +85,7 @@ TAVO_API void tavo_imgb_expand_hor(const void *src, void *dst, int len, int coun
 }
 
 TAVO_API int tavo_imgb_expand(tavo_imgb *img, const int pad[4]) {
-  // The extents follow from the aligned luma size by the format's subsampling.
-  int w[4] = {img->aw}, h[4] = {img->ah}, np = 0, unit[4];
-  if (!is_yuv(img->cs)) return TAVO_ERR_UNSUPPORTED;
-  const int rc = tavo_imgb_get_dimension(img->cs, w, h, &np, unit);
-  if (rc) return rc;
-  if (!pad) return TAVO_OK;
-  const int s = yuv_sample_bytes(img->cs);
-  for (int i = 0; i < np; i++)
-    expand_plane(static_cast<unsigned char *>(img->base[i]),
-                 static_cast<unsigned char *>(img->addr[i]), img->stride[i], img->rows[i], s, w[i],
-                 h[i], hi16(pad[i]), lo16(pad[i]));
-  return TAVO_OK;
+  return expand_picture(img, pad, kExpand);
 }
 
 }  // extern "C"

@@ -43,28 +43,51 @@ TAVO_INLINE void fill_long(unsigned char *d, uint8x16_t v, size_t n) {
   if (i < n) vst1q_u8(d + n - 16, v);
 }
 
+// Stores kBytes (8, or a multiple of 16) of v at d; single 16-byte stores, which
+// pair up, rather than multi-register ones, which need copies of v.
+template <int kBytes>
+TAVO_INLINE void fill_fixed(unsigned char *d, uint8x16_t v) {
+  if constexpr (kBytes == 8) {
+    vst1_u8(d, vget_low_u8(v));
+  } else {
+    for (int i = 0; i < kBytes; i += 16) vst1q_u8(d + i, v);
+  }
+}
+
+TAVO_INLINE void fill_any(unsigned char *d, uint8x16_t v, size_t n) {
+  if (n >= 16)
+    fill_long(d, v, n);
+  else
+    fill_short(d, v, n);
+}
+
+template <int kSample>
+TAVO_INLINE uint8x16_t broadcast(const unsigned char *s) {
+  if constexpr (kSample == 1) return vld1q_dup_u8(s);
+  return vreinterpretq_u8_u16(vld1q_dup_u16(reinterpret_cast<const uint16_t *>(s)));
+}
+
 // One border column of 'rows' rows: each row's 'n' bytes at dst take the pattern of
-// the sample at src. kBytes > 0 fixes n at compile time.
+// the sample at src. kBytes > 0 fixes n at compile time. Two rows per iteration.
 template <int kSample, int kBytes>
 TAVO_INLINE void fill_column(const unsigned char *s, unsigned char *d, int rows, ptrdiff_t step,
                              size_t n) {
-  for (int r = 0; r < rows; r++, s += step, d += step) {
-    const uint8x16_t v =
-        kSample == 1 ? vld1q_dup_u8(s)
-                     : vreinterpretq_u8_u16(vld1q_dup_u16(reinterpret_cast<const uint16_t *>(s)));
-    if constexpr (kBytes == 8) {
-      vst1_u8(d, vget_low_u8(v));
-    } else if constexpr (kBytes == 16) {
-      vst1q_u8(d, v);
-    } else if constexpr (kBytes == 32) {
-      vst1q_u8_x2(d, (uint8x16x2_t{{v, v}}));
-    } else if constexpr (kBytes == 64) {
-      vst1q_u8_x4(d, (uint8x16x4_t{{v, v, v, v}}));
-    } else if (n >= 16) {
-      fill_long(d, v, n);
+  int r = 0;
+  for (; r + 2 <= rows; r += 2, s += 2 * step, d += 2 * step) {
+    const uint8x16_t v0 = broadcast<kSample>(s), v1 = broadcast<kSample>(s + step);
+    if constexpr (kBytes > 0) {
+      fill_fixed<kBytes>(d, v0);
+      fill_fixed<kBytes>(d + step, v1);
     } else {
-      fill_short(d, v, n);
+      fill_any(d, v0, n);
+      fill_any(d + step, v1, n);
     }
+  }
+  if (r < rows) {
+    if constexpr (kBytes > 0)
+      fill_fixed<kBytes>(d, broadcast<kSample>(s));
+    else
+      fill_any(d, broadcast<kSample>(s), n);
   }
 }
 
@@ -81,24 +104,25 @@ void fill_columns(const void *src, void *dst, int rows, ptrdiff_t step, size_t n
   }
 }
 
-// Stores the source column [at, at + 16 * kRegs) into 'count' rows 'n' bytes apart.
+// Stores the source column [at, at + 16 * kRegs) into 'count' rows 'n' bytes apart,
+// two rows per iteration.
+template <int kRegs>
+TAVO_INLINE void store_column(unsigned char *p, const uint8x16_t (&v)[kRegs]) {
+  for (int k = 0; k < kRegs; k++) vst1q_u8(p + 16 * k, v[k]);
+}
+
 template <int kRegs>
 TAVO_INLINE void copy_column(const unsigned char *s, unsigned char *d, size_t at, size_t n,
                              int count) {
+  uint8x16_t v[kRegs];
+  for (int k = 0; k < kRegs; k++) v[k] = vld1q_u8(s + at + 16 * k);
   unsigned char *p = d + at;
-  if constexpr (kRegs == 8) {
-    const uint8x16x4_t a = vld1q_u8_x4(s + at), b = vld1q_u8_x4(s + at + 64);
-    for (int c = 0; c < count; c++, p += n) {
-      vst1q_u8_x4(p, a);
-      vst1q_u8_x4(p + 64, b);
-    }
-  } else if constexpr (kRegs == 4) {
-    const uint8x16x4_t a = vld1q_u8_x4(s + at);
-    for (int c = 0; c < count; c++, p += n) vst1q_u8_x4(p, a);
-  } else {
-    const uint8x16_t a = vld1q_u8(s + at);
-    for (int c = 0; c < count; c++, p += n) vst1q_u8(p, a);
+  int c = 0;
+  for (; c + 2 <= count; c += 2, p += 2 * n) {
+    store_column<kRegs>(p, v);
+    store_column<kRegs>(p + n, v);
   }
+  if (c < count) store_column<kRegs>(p, v);
 }
 
 }  // namespace
