@@ -26,8 +26,8 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
   if (!chk.want(name)) return;
   using T = std::conditional_t<kSample == 1, uint8_t, uint16_t>;
   std::vector<int> lens = widths(80, 34);
-  lens.push_back(0);
-  lens.push_back(-3);
+  // The widths the primitives write with fixed stores, and their neighbours.
+  for (int len : {0, -3, 63, 64, 65, 128}) lens.push_back(len);
   for (int len : lens) {
     for (int rows : {0, 1, 2, 5, 9}) {
       Rng rng(static_cast<uint64_t>(len * 131 + rows));
