@@ -236,12 +236,18 @@ TEST(ImgbExpand, WidthsHeldToThePadding) {
   tavo_imgb *img = tavo_imgb_create(16, 8, TAVO_CF_YUV420, 0, nullptr, pad, TrackingAlloc::alloc,
                                     TrackingAlloc::free, nullptr);
   ASSERT_NE(img, nullptr);
+  // Random pictures, so that samples carried into a neighbouring plane would show.
+  Rng rng(9);
+  for (int i = 0; i < 3; i++)
+    for (int r = 0; r < (i ? 4 : 8); r++)
+      for (int x = 0; x < (i ? 8 : 16); x++)
+        static_cast<uint8_t *>(img->addr[i])[ptrdiff_t{r} * img->stride[i] + x] =
+            static_cast<uint8_t>(rng.u32());
   const uint8_t *block = static_cast<const uint8_t *>(img->base[0]);
   const std::vector<uint8_t> before(block, block + img->size);
   ASSERT_EQ(tavo_imgb_expand(img, wide), TAVO_OK);
   EXPECT_TRUE(TrackingAlloc::guard_intact(img->base[0]));
-  expect_replicated(img, before, 0, 1, 16, 8, 4, 2);
-  expect_replicated(img, before, 2, 1, 8, 4, 4, 2);
+  for (int i = 0; i < 3; i++) expect_replicated(img, before, i, 1, i ? 8 : 16, i ? 4 : 8, 4, 2);
   img->release(img);
 }
 
