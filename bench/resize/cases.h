@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "tavo/csc.h"
 #include "tavo/resize.h"
 #if TAVO_BENCH_LIBYUV
 #include "libyuv/convert_argb.h"

@@ -1,6 +1,6 @@
 // Exported scaled conversions, the step function and the conversions' weight table.
 #include "csc/rsz_scaled.h"
-#include "tavo/resize.h"
+#include "tavo/csc.h"
 
 namespace tavo::csc {
 #if TAVO_HAVE_NEON

@@ -8,7 +8,7 @@
 #include "base/common.h"
 #include "csc/pixel.h"
 #include "resize/bilinear.h"
-#include "tavo/resize.h"
+#include "tavo/csc.h"
 
 namespace tavo::csc::scaled {
 

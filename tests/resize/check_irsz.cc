@@ -7,6 +7,7 @@
 
 #include "common/checkasm.h"
 #include "resize/irsz_kernels.h"
+#include "tavo/csc.h"
 #include "tavo/resize.h"
 
 namespace tavo::test {

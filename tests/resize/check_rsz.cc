@@ -8,7 +8,7 @@
 #include "common/checkasm.h"
 #include "csc/pixel.h"
 #include "csc/rsz_scaled.h"
-#include "tavo/resize.h"
+#include "tavo/csc.h"
 #if TAVO_HAVE_NEON
 #include "csc/rsz_neon.h"
 #endif

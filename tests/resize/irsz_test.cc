@@ -14,6 +14,7 @@
 
 #include "common/checkasm.h"
 #include "oracle.h"
+#include "tavo/csc.h"
 #include "tavo/resize.h"
 
 namespace tavo::test {

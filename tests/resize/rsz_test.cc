@@ -6,7 +6,7 @@
 
 #include "common/guarded.h"
 #include "oracle.h"
-#include "tavo/resize.h"
+#include "tavo/csc.h"
 
 namespace {
 
