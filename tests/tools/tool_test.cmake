@@ -6,11 +6,17 @@ include(${COMMANDS})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-# run(<program> STATUS <n> [OUT <var>] [ERR <var>] ARGS <args>...): runs the program
-# in WORK and fails unless it exits with status n; stores stdout and stderr.
+# run(<program> STATUS <n> [OUT <var>] [ERR <var>] [PIPE <file>] ARGS <args>...):
+# runs the program in WORK, with the file's bytes through a pipe on its standard
+# input when PIPE is given, and fails unless it exits with status n; stores stdout
+# and stderr.
 function(run program)
-  cmake_parse_arguments(R "" "STATUS;OUT;ERR" "ARGS" ${ARGN})
-  execute_process(COMMAND ${${program}} ${R_ARGS}
+  cmake_parse_arguments(R "" "STATUS;OUT;ERR;PIPE" "ARGS" ${ARGN})
+  set(feed "")
+  if(R_PIPE)
+    set(feed COMMAND ${CMAKE_COMMAND} -E cat ${R_PIPE})
+  endif()
+  execute_process(${feed} COMMAND ${${program}} ${R_ARGS}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REPLACE ";" " " shown "${R_ARGS}")
@@ -26,10 +32,10 @@ function(run program)
   endif()
 endfunction()
 
-# tool(STATUS <n> [OUT <var>] [ERR <var>] <args>...): runs the tavo tool.
+# tool(STATUS <n> [OUT <var>] [ERR <var>] [PIPE <file>] <args>...): runs the tool.
 function(tool)
-  cmake_parse_arguments(T "" "STATUS;OUT;ERR" "" ${ARGN})
-  run(TAVO_TOOL STATUS ${T_STATUS} OUT out ERR err ARGS ${T_UNPARSED_ARGUMENTS})
+  cmake_parse_arguments(T "" "STATUS;OUT;ERR;PIPE" "" ${ARGN})
+  run(TAVO_TOOL STATUS ${T_STATUS} OUT out ERR err PIPE "${T_PIPE}" ARGS ${T_UNPARSED_ARGUMENTS})
   if(T_OUT)
     set(${T_OUT} "${out}" PARENT_SCOPE)
   endif()

@@ -6,6 +6,7 @@
 
 int cmd_check(int argc, char **argv);
 int cmd_keyframes(int argc, char **argv);
+int cmd_md5(int argc, char **argv);
 int cmd_convert(int argc, char **argv);
 int cmd_resize(int argc, char **argv);
 

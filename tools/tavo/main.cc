@@ -28,6 +28,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"check", cmd_check, "check every vectorised kernel against its reference [--bench]"},
+    {"md5", cmd_md5, "per-frame MD5 of raw YUV pictures, in ffmpeg's framemd5 lines"},
     {"convert", cmd_convert, "convert raw pictures between color formats, optionally scaled"},
     {"resize", cmd_resize, "resize raw gray, RGB and rgb565 pictures with the bilinear resizer"},
     {"keyframes", cmd_keyframes, "key-frame verdict of each packet of an H.264, HEVC, ... file"},
