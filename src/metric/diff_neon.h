@@ -56,9 +56,21 @@ TAVO_INLINE void diff_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdi
       store_w4_x2(d, sd, vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
       store_w4_x2(d + 2 * sd, sd, vsubl_high_u8(va, vb));
     }
-  } else if constexpr (W == 8) {
-    for (int y = 0; y < H; y++, a += sa, b += sb, d += sd)
-      vst1q_s16(d, vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a), vld1_u8(b))));
+  } else if constexpr (W == 8 || W == 16) {
+    Rows4<const uint8_t> ra(a, sa), rb(b, sb);
+    Rows4<int16_t> rd(d, sd);
+    for_rows4<H>(
+        [&](auto k) {
+          if constexpr (W == 8) {
+            vst1q_s16(rd.row(k),
+                      vreinterpretq_s16_u16(vsubl_u8(vld1_u8(ra.row(k)), vld1_u8(rb.row(k)))));
+          } else {
+            const uint8x16_t va = vld1q_u8(ra.row(k)), vb = vld1q_u8(rb.row(k));
+            vst1q_s16(rd.row(k), vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb))));
+            vst1q_s16(rd.row(k) + 8, vreinterpretq_s16_u16(vsubl_high_u8(va, vb)));
+          }
+        },
+        ra, rb, rd);
   } else {
     static_assert(W % 16 == 0, "8-bit residual rows are 2, 4, 8 or a multiple of 16 wide");
     for (int y = 0; y < H; y++, a += sa, b += sb, d += sd) {
@@ -86,9 +98,22 @@ TAVO_INLINE void diff_u16(const uint16_t *a, const uint16_t *b, ptrdiff_t sa, pt
       store_w2_x4(d, sd,
                   vsubq_u16(vreinterpretq_u16_u32(load4_x4(a, a + sa, a + 2 * sa, a + 3 * sa)),
                             vreinterpretq_u16_u32(load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb))));
-  } else if constexpr (W == 4) {
-    for (int y = 0; y < H; y++, a += sa, b += sb, d += sd)
-      vst1_s16(d, vreinterpret_s16_u16(vsub_u16(vld1_u16(a), vld1_u16(b))));
+  } else if constexpr (W == 4 && H == 2) {
+    vst1_s16(d, vreinterpret_s16_u16(vsub_u16(vld1_u16(a), vld1_u16(b))));
+    vst1_s16(d + sd, vreinterpret_s16_u16(vsub_u16(vld1_u16(a + sa), vld1_u16(b + sb))));
+  } else if constexpr (W == 4 || W == 8) {
+    Rows4<const uint16_t> ra(a, sa), rb(b, sb);
+    Rows4<int16_t> rd(d, sd);
+    for_rows4<H>(
+        [&](auto k) {
+          if constexpr (W == 4)
+            vst1_s16(rd.row(k),
+                     vreinterpret_s16_u16(vsub_u16(vld1_u16(ra.row(k)), vld1_u16(rb.row(k)))));
+          else
+            vst1q_s16(rd.row(k),
+                      vreinterpretq_s16_u16(vsubq_u16(vld1q_u16(ra.row(k)), vld1q_u16(rb.row(k)))));
+        },
+        ra, rb, rd);
   } else {
     static_assert(W % 8 == 0, "16-bit residual rows are 2, 4 or a multiple of 8 wide");
     for (int y = 0; y < H; y++, a += sa, b += sb, d += sd)
@@ -130,8 +155,16 @@ TAVO_INLINE void diff(const void *src1, const void *src2, int s_src1, int s_src2
 template <typename T>
 TAVO_INLINE void diff_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2,
                           int s_diff, int16_t *out) {
-  if (w <= 0 || h <= 0) return;
   const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
+  // The common block sizes take the straight-line fixed-size kernels.
+  if (w == 16) {
+    if (h == 16) return diff<16, 16, T, T>(a, b, s_src1, s_src2, s_diff, out);
+    if (h == 8) return diff<16, 8, T, T>(a, b, s_src1, s_src2, s_diff, out);
+  } else if (w == 8) {
+    if (h == 8) return diff<8, 8, T, T>(a, b, s_src1, s_src2, s_diff, out);
+    if (h == 16) return diff<8, 16, T, T>(a, b, s_src1, s_src2, s_diff, out);
+  }
+  if (w <= 0 || h <= 0) return;
   for (int y = 0; y < h; y++, a += s_src1, b += s_src2, out += s_diff) {
     int x = 0;
     if constexpr (std::is_same_v<T, uint8_t>) {
@@ -140,17 +173,15 @@ TAVO_INLINE void diff_any(int w, int h, const void *src1, const void *src2, int 
         vst1q_s16(out + x, vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb))));
         vst1q_s16(out + x + 8, vreinterpretq_s16_u16(vsubl_high_u8(va, vb)));
       }
-      if (x + 8 <= w) {
+      if (w & 8)
         vst1q_s16(out + x, vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a + x), vld1_u8(b + x))));
-        x += 8;
-      }
+      x = w & ~7;
     } else {
       for (; x + 8 <= w; x += 8)
         vst1q_s16(out + x, vreinterpretq_s16_u16(vsubq_u16(vld1q_u16(a + x), vld1q_u16(b + x))));
-      if (x + 4 <= w) {
+      if (w & 4)
         vst1_s16(out + x, vreinterpret_s16_u16(vsub_u16(vld1_u16(a + x), vld1_u16(b + x))));
-        x += 4;
-      }
+      x = w & ~3;
     }
     for (; x < w; x++) out[x] = static_cast<int16_t>(static_cast<uint16_t>(a[x] - b[x]));
   }

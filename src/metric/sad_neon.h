@@ -33,6 +33,19 @@ TAVO_INLINE uint32_t sum_u16(const uint16x8_t (&acc)[K]) {
   return vaddvq_u32(s);
 }
 
+// A row of 32 or 64 bytes.
+template <int W>
+TAVO_INLINE void load_row(const uint8_t *p, uint8x16_t (&v)[W / 16]) {
+  if constexpr (W == 32) {
+    const uint8x16x2_t r = vld1q_u8_x2(p);
+    v[0] = r.val[0];
+    v[1] = r.val[1];
+  } else {
+    const uint8x16x4_t r = vld1q_u8_x4(p);
+    for (int g = 0; g < 4; g++) v[g] = r.val[g];
+  }
+}
+
 template <int W, int H>
 TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
   if constexpr (W == 2) {
@@ -64,27 +77,46 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
     return vaddlvq_u16(vpadalq_u8(vpaddlq_u8(d[0]), d[1]));
   } else if constexpr (W == 8) {
     // Even and odd rows in two accumulators; a lane adds H / 2 terms.
-    uint16x8_t acc[2] = {vabdl_u8(vld1_u8(a), vld1_u8(b)),
-                         vabdl_u8(vld1_u8(a + sa), vld1_u8(b + sb))};
-    for (int y = 2; y < H; y++)
-      acc[y & 1] = vabal_u8(acc[y & 1], vld1_u8(a + y * sa), vld1_u8(b + y * sb));
+    Rows4<const uint8_t> ra(a, sa), rb(b, sb);
+    uint16x8_t acc[2];
+    unrolled<H / 4>([&](auto g) {
+      unrolled<4>([&](auto k) {
+        const uint8x8_t va = vld1_u8(ra.row(k)), vb = vld1_u8(rb.row(k));
+        acc[k & 1] = g == 0 && k < 2 ? vabdl_u8(va, vb) : vabal_u8(acc[k & 1], va, vb);
+      });
+      ra.next();
+      rb.next();
+    });
     return sum_u16<H / 2 * 255>(acc);
+  } else if constexpr (W == 16) {
+    // Even and odd rows in two accumulators; a pairwise add puts 2 terms per row into
+    // a lane: at most H = 32 terms. The first two rows start the accumulators.
+    Rows4<const uint8_t> ra(a, sa), rb(b, sb);
+    uint16x8_t acc[2];
+    unrolled<H / 4>([&](auto g) {
+      unrolled<4>([&](auto k) {
+        const uint8x16_t d = vabdq_u8(vld1q_u8(ra.row(k)), vld1q_u8(rb.row(k)));
+        acc[k & 1] = g == 0 && k < 2 ? vpaddlq_u8(d) : vpadalq_u8(acc[k & 1], d);
+      });
+      ra.next();
+      rb.next();
+    });
+    return sum_u16<H * 255>(acc);
   } else {
-    static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
-    // One accumulator per 16 columns, two for a single column of 16 (even and odd
-    // rows). A pairwise add puts 2 terms per row into a lane: at most 2 * H = 128.
-    constexpr int kGroups = W / 16, kAcc = kGroups < 2 ? 2 : kGroups;
-    constexpr int kLaneMax = 2 * H * kGroups / kAcc * 255;
-    static_assert(kLaneMax <= 65535, "a 16-bit lane would overflow");
-    uint16x8_t acc[kAcc];
-    for (int k = 0; k < kAcc; k++) acc[k] = vdupq_n_u16(0);
+    static_assert(W == 32 || W == 64, "8-bit SAD rows are 2, 4, 8, 16, 32 or 64 wide");
+    // A row in one multi-register load per block; one accumulator per 16 columns,
+    // each taking 2 terms per row: at most 2 * H = 128.
+    constexpr int kGroups = W / 16;
+    uint16x8_t acc[kGroups];
+    for (int g = 0; g < kGroups; g++) acc[g] = vdupq_n_u16(0);
+#pragma GCC unroll 4
     for (int y = 0; y < H; y++, a += sa, b += sb) {
-      for (int g = 0; g < kGroups; g++) {
-        uint16x8_t &s = acc[kGroups == 1 ? (y & 1) : g];
-        s = vpadalq_u8(s, vabdq_u8(vld1q_u8(a + 16 * g), vld1q_u8(b + 16 * g)));
-      }
+      uint8x16_t va[kGroups], vb[kGroups];
+      load_row<W>(a, va);
+      load_row<W>(b, vb);
+      for (int g = 0; g < kGroups; g++) acc[g] = vpadalq_u8(acc[g], vabdq_u8(va[g], vb[g]));
     }
-    return sum_u16<kLaneMax>(acc);
+    return sum_u16<2 * H * 255>(acc);
   }
 }
 
@@ -157,30 +189,41 @@ TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) 
 }
 
 // Generic SAD: rows in steps of 16 bytes (8 16-bit samples), then one step of 8 (4)
-// if that many remain, then single samples. Sums wrap modulo 2^32 like the
-// reference's; within the caller's bound they are exact.
+// if that many remain, then the last samples one at a time. Sums wrap modulo 2^32
+// like the reference's; within the caller's bound they are exact.
 template <typename T>
 TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  if (w <= 0 || h <= 0) return 0;
   const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
+  // The common block sizes take the straight-line fixed-size kernels.
+  if (w == 16) {
+    if (h == 16) return sad<16, 16, T, T>(a, b, s_src1, s_src2);
+    if (h == 8) return sad<16, 8, T, T>(a, b, s_src1, s_src2);
+  } else if (w == 8) {
+    if (h == 8) return sad<8, 8, T, T>(a, b, s_src1, s_src2);
+    if (h == 16) return sad<8, 16, T, T>(a, b, s_src1, s_src2);
+  }
+  if (w <= 0 || h <= 0) return 0;
   uint32_t tail = 0;
   if constexpr (std::is_same_v<T, uint8_t>) {
     uint32x4_t total = vdupq_n_u32(0);
     for (int y = 0; y < h; y++, a += s_src1, b += s_src2) {
+      // A step adds 2 terms to a 16-bit lane: runs of at most 128 steps, then the
+      // lanes are widened into the total. Rows up to 2047 samples are one run.
       int x = 0;
-      while (x + 16 <= w) {
-        // A lane takes 2 terms per step: 128 steps, then it is widened.
-        const int last = w - 16 < x + 16 * 127 ? w - 16 : x + 16 * 127;
+      const auto run = [&](int steps) {
         uint16x8_t acc = vdupq_n_u16(0);
-        for (; x <= last; x += 16)
+        for (int i = 0; i < steps; i++, x += 16)
           acc = vpadalq_u8(acc, vabdq_u8(vld1q_u8(a + x), vld1q_u8(b + x)));
         total = vpadalq_u16(total, acc);
+      };
+      if (TAVO_LIKELY(w < 16 * 128)) {
+        if (w >= 16) run(w >> 4);
+      } else {
+        for (int steps = w >> 4; steps > 0; steps -= 128) run(steps < 128 ? steps : 128);
       }
-      if (x + 8 <= w) {
-        total = vpadalq_u16(total, vabdl_u8(vld1_u8(a + x), vld1_u8(b + x)));
-        x += 8;
-      }
-      for (; x < w; x++) tail += ref::sad_term(a[x], b[x]);
+      if (w & 8) total = vpadalq_u16(total, vabdl_u8(vld1_u8(a + x), vld1_u8(b + x)));
+      const int x1 = w & ~7;
+      for (int i = 0; i < (w & 7); i++) tail += ref::sad_term(a[x1 + i], b[x1 + i]);
     }
     return static_cast<int>(vaddvq_u32(total) + tail);
   } else {
@@ -192,11 +235,9 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
         acc[0] = add_abs16(acc[0], vsubl_s16(vget_low_s16(va), vget_low_s16(vb)));
         acc[1] = add_abs16(acc[1], vsubl_high_s16(va, vb));
       }
-      if (x + 4 <= w) {
-        acc[0] = add_abs16(acc[0], vsubl_s16(vld1_s16(a + x), vld1_s16(b + x)));
-        x += 4;
-      }
-      for (; x < w; x++) tail += ref::sad_term(a[x], b[x]);
+      if (w & 4) acc[0] = add_abs16(acc[0], vsubl_s16(vld1_s16(a + x), vld1_s16(b + x)));
+      const int x1 = w & ~3;
+      for (int i = 0; i < (w & 3); i++) tail += ref::sad_term(a[x1 + i], b[x1 + i]);
     }
     return static_cast<int>(static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1]))) + tail);
   }

@@ -214,7 +214,7 @@ const std::vector<int> &generic_widths() {
 }
 
 const std::vector<int> &generic_heights() {
-  static const std::vector<int> hs = {-4, 0, 1, 2, 3, 4, 5, 15, 16, 17, 20, 64, 128};
+  static const std::vector<int> hs = {-4, 0, 1, 2, 3, 4, 5, 8, 15, 16, 17, 20, 64, 128};
   return hs;
 }
 
