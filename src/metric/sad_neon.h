@@ -20,7 +20,7 @@ namespace neon {
 
 // ---- 8-bit samples --------------------------------------------------------------
 
-// The total of K accumulators of 16-bit lanes that each hold at most 'lane_max'.
+// The total of K accumulators of 16-bit lanes that each hold at most kLaneMax.
 template <int kLaneMax, int K>
 TAVO_INLINE uint32_t sum_u16(const uint16x8_t (&acc)[K]) {
   if constexpr (K * kLaneMax <= 65535) {

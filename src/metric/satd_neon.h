@@ -71,8 +71,8 @@ TAVO_INLINE uint32x4_t columns4_s32(int32x4_t x, int32x4_t y) {
 
 // ---- 4x4 ------------------------------------------------------------------------
 
-// A 4x4 residual of magnitudes up to 255, rows [r0 | r1] and [r2 | r3]: 8 lanes that
-// add up to its halved SATD (at most 8 * 1020).
+// A 4x4 residual of magnitudes up to 255, rows [r0 | r1] and [r2 | r3]: 8 lanes, each
+// at most 8 * 255, that add up to its halved SATD.
 TAVO_INLINE uint16x8_t hadamard4x4_small(int16x8_t r01, int16x8_t r23) {
   butterfly(r01, r23);  // [r0 + r2 | r1 + r3], [r0 - r2 | r1 - r3]
   int16x8_t x = zip1_64(r01, r23), y = zip2_64(r01, r23);
@@ -81,7 +81,7 @@ TAVO_INLINE uint16x8_t hadamard4x4_small(int16x8_t r01, int16x8_t r23) {
 }
 
 // Two 4x4 residuals side by side, row y of both in d[y] (left tile in the low half):
-// lanes that add up to the sum of their halved SATDs (at most 8 * 2040).
+// 8 lanes, each at most 2 * 8 * 255, that add up to the sum of their halved SATDs.
 TAVO_INLINE uint16x8_t hadamard4x4_pair_small(int16x8_t d0, int16x8_t d1, int16x8_t d2,
                                               int16x8_t d3) {
   butterfly(d0, d2);

@@ -87,8 +87,8 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
   } else {
     const DiffAnyFn fn = std::get<DiffAnyFn>(m.fn);
     if (compare_diffs<T1, T2>(chk, geometries(generic_widths(), generic_heights(), seed), fn)) {
-      for (const int w : {1, 15, 17, 20, 33})
-        for (const int h : {1, 3, 16})
+      for (const int w : {1, 8, 15, 16, 17, 20, 33})
+        for (const int h : {1, 3, 8, 16})
           if (!page_end_diffs<T1, T2>(chk, w, h, fn)) return;
     }
     bench_diff<T1, T2>(chk, m.name, 64, 64, fn);

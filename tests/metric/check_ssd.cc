@@ -16,8 +16,8 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
   };
   if (compare_values<T, T>(chk, geometries(generic_widths(), generic_heights(), seed), fn,
                            reference, same_size)) {
-    for (const int w : {1, 15, 16, 17, 20, 33})
-      for (const int h : {1, 3, 16})
+    for (const int w : {1, 8, 15, 16, 17, 20, 33})
+      for (const int h : {1, 3, 8, 16})
         if (!page_end_values<T, T>(chk, w, h, w, h, fn, reference)) return;
   }
   bench_values<T, T>(chk, m.name, 16, 16, fn, reference);
