@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <variant>
