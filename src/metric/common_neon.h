@@ -52,6 +52,17 @@ TAVO_INLINE void unrolled(F &&f) {
   unrolled_impl(f, std::make_integer_sequence<int, N>{});
 }
 
+// Loads 16 bytes at p and advances p by 'stride' bytes in the same instruction, a
+// post-indexed LD1 that GCC does not form from intrinsics and address arithmetic:
+// it saves the separate add of every row.
+TAVO_INLINE uint8x16_t load16_advance(const uint8_t *&p, ptrdiff_t stride) {
+  uint8x16_t v;
+  __asm__("ld1 {%0.16b}, [%1], %3"
+          : "=w"(v), "+r"(p)
+          : "m"(*reinterpret_cast<const uint8_t(*)[16]>(p)), "r"(stride));
+  return v;
+}
+
 // The rows of a block in groups of four: row(k) is row k of the current group and
 // next() moves on by four rows. The addresses are kept as integers: formed from
 // pointers, GCC derives each row's address from the previous row's with one addition

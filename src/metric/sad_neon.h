@@ -91,15 +91,10 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
   } else if constexpr (W == 16) {
     // Even and odd rows in two accumulators; a pairwise add puts 2 terms per row into
     // a lane: at most H = 32 terms. The first two rows start the accumulators.
-    Rows4<const uint8_t> ra(a, sa), rb(b, sb);
     uint16x8_t acc[2];
-    unrolled<H / 4>([&](auto g) {
-      unrolled<4>([&](auto k) {
-        const uint8x16_t d = vabdq_u8(vld1q_u8(ra.row(k)), vld1q_u8(rb.row(k)));
-        acc[k & 1] = g == 0 && k < 2 ? vpaddlq_u8(d) : vpadalq_u8(acc[k & 1], d);
-      });
-      ra.next();
-      rb.next();
+    unrolled<H>([&](auto y) {
+      const uint8x16_t d = vabdq_u8(load16_advance(a, sa), load16_advance(b, sb));
+      acc[y & 1] = y < 2 ? vpaddlq_u8(d) : vpadalq_u8(acc[y & 1], d);
     });
     return sum_u16<H * 255>(acc);
   } else {
