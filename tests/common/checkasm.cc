@@ -88,7 +88,8 @@ double now_seconds() {
 }
 
 // Calls per second of f: runs it in growing batches until one batch takes at least
-// 20 ms, and keeps the best of three such batches.
+// 5 ms, and keeps the best of three such batches. Short batches keep the whole
+// `tavo check --bench` of every kernel well under a minute.
 double calls_per_second(const std::function<void()> &f) {
   long n = 1;
   double best = 0;
@@ -96,7 +97,7 @@ double calls_per_second(const std::function<void()> &f) {
     const double t0 = now_seconds();
     for (long i = 0; i < n; i++) f();
     const double dt = now_seconds() - t0;
-    if (dt < 0.02) {
+    if (dt < 0.005) {
       n *= 2;
       continue;
     }
