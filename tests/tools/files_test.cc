@@ -3,9 +3,11 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,6 +124,27 @@ TEST_F(FilesTest, OutputThroughASymlinkReplacesItsTarget) {
   struct stat st;
   ASSERT_EQ(lstat(path("link").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A signal that ends the program while it writes removes the temporary file.
+TEST_F(FilesTest, InterruptedOutputLeavesNothing) {
+  write("out.rgb", "old");
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      OutputFile out(path("out.rgb"));
+      out.write("partial", 7);
+      raise(sig);
+      _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+    EXPECT_EQ(listing(), "out.rgb ");
+    EXPECT_EQ(contents("out.rgb"), "old");
+  }
 }
 
 TEST_F(FilesTest, UnwritableOutputs) {

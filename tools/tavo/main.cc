@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "tavo.h"
 
+#if TAVO_TOOL_CHECK
 namespace tavo::test {
 void register_all_checks(CheckRegistry &r);  // generated from the subsystems' checks
 }
@@ -17,6 +18,11 @@ void register_all_checks(CheckRegistry &r);  // generated from the subsystems' c
 int cmd_check(int argc, char **argv) {
   return tavo::tool::run_check(argc, argv, tavo::test::register_all_checks);
 }
+#else
+int cmd_check(int, char **) {
+  tavo::tool::fail("this build has no kernel checks; configure it with -DTAVO_BUILD_TESTS=ON");
+}
+#endif
 
 namespace {
 
