@@ -95,3 +95,13 @@ macro(skip why)
   message("SKIPPED: ${why}")
   return()
 endmacro()
+
+# pattern_file(<path> <bytes>): a file of that many bytes, 0x41 and 0x03 in turn, so
+# that 16-bit samples hold 0x0341, a 10-bit value.
+function(pattern_file path bytes)
+  string(ASCII 65 3 pair)
+  math(EXPR pairs "(${bytes} + 1) / 2")
+  string(REPEAT "${pair}" ${pairs} text)
+  string(SUBSTRING "${text}" 0 ${bytes} text)
+  file(WRITE ${path} "${text}")
+endfunction()

@@ -109,13 +109,15 @@ int cmd_keyframes(int argc, char **argv) {
     }
   }
 
+  for (size_t i = 0; i < packets.size(); i++)
+    if (packets[i].size > INT_MAX) fail("%s: packet %zu is larger than 2 GiB", path.c_str(), i);
+
   printf("# %s, media type %d, %s\n", codec.c_str(), mt,
          annexb ? "Annex B access units" : "length-prefixed packets");
   printf("# packet     offset     size key%s\n", nal_codec ? " nal_unit_types" : "");
   long keys = 0;
   for (size_t i = 0; i < packets.size(); i++) {
     const Span &p = packets[i];
-    if (p.size > INT_MAX) fail("%s: packet %zu is larger than 2 GiB", path.c_str(), i);
     const int key = tavo_is_vkeyfrm(mt, data.data() + p.offset, static_cast<int>(p.size));
     keys += key;
     printf("%8zu %10zu %8zu %3d", i, p.offset, p.size, key);
