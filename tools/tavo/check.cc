@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <time.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,16 @@ int run_check(int argc, char **argv, void (*register_checks)(tavo::test::CheckRe
   const double t0 = seconds();
   printf("tavo check: %s kernels, library of %s", TAVO_HAVE_NEON ? "NEON" : "reference",
          tavo_version());
+  int width = 0;
+  for (const CheckRegistry::Entry &e : registry.entries())
+    width = std::max(width, static_cast<int>(e.name.size()));
   for (const CheckRegistry::Entry &e : registry.entries()) {
     const int before = checker.kernels(), failed_before = checker.failed_kernels();
     e.fn(checker);
     const int n = checker.kernels() - before;
     if (n == 0) continue;
     const int bad = checker.failed_kernels() - failed_before;
-    printf("  %-20s %3d kernel%s %s\n", e.name.c_str(), n, n == 1 ? " " : "s",
+    printf("  %-*s %3d kernel%s %s\n", width, e.name.c_str(), n, n == 1 ? " " : "s",
            bad ? "FAILED" : "ok");
     fflush(stdout);
   }
