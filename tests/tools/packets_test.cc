@@ -166,13 +166,20 @@ TEST(NalUnitTypes, BothSyntaxes) {
   EXPECT_EQ(nal_unit_types(hv.data(), hv.size(), NalSyntax::kHevc), (std::vector<int>{32, 20}));
 }
 
-TEST(StartsWithStartCode, ThreeAndFourBytes) {
-  const Bytes yes3{0, 0, 1, 0x65}, yes4{0, 0, 0, 1}, no1{0, 0, 0, 0, 1}, no2{1, 0, 0, 0};
-  EXPECT_TRUE(starts_with_start_code(yes3.data(), yes3.size()));
-  EXPECT_TRUE(starts_with_start_code(yes4.data(), yes4.size()));
-  EXPECT_FALSE(starts_with_start_code(no1.data(), no1.size()));
-  EXPECT_FALSE(starts_with_start_code(no2.data(), no2.size()));
-  EXPECT_FALSE(starts_with_start_code(yes3.data(), 2));
+TEST(StartsWithStartCode, LeadingZerosThenOne) {
+  const struct {
+    Bytes data;
+    bool annexb;
+  } cases[] = {
+      {{0, 0, 1, 0x65}, true}, {{0, 0, 0, 1}, true},  {{0, 0, 0, 0, 0, 1}, true},
+      {{0, 1, 0x65}, false},   {{0, 0, 2, 0}, false}, {{1, 0, 0, 0}, false},
+      {{0, 0, 0, 0}, false},   {{0, 0}, false},       {{}, false},
+  };
+  for (const auto &c : cases) {
+    std::vector<uint8_t> exact(c.data);  // exact size, so that ASan sees over-reads
+    EXPECT_EQ(starts_with_start_code(exact.data(), exact.size()), c.annexb)
+        << testing::PrintToString(c.data);
+  }
 }
 
 TEST(SplitLengthPrefixed, PacketsAndBrokenFiles) {

@@ -1,5 +1,5 @@
 // The tavo command-line tool: self-check and benchmarks of the kernels, and the
-// library's digests, conversions and key-frame detection on files.
+// library's digests, conversions, resizing and key-frame detection on files.
 #include <stdio.h>
 #include <string.h>
 

@@ -64,8 +64,9 @@ uint32_t load_le32(const uint8_t *p) {
 }  // namespace
 
 bool starts_with_start_code(const uint8_t *d, size_t n) {
-  if (n >= 3 && d[0] == 0 && d[1] == 0 && d[2] == 1) return true;
-  return n >= 4 && d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == 1;
+  size_t zeros = 0;
+  while (zeros < n && d[zeros] == 0) zeros++;
+  return zeros >= 2 && zeros < n && d[zeros] == 1;
 }
 
 std::vector<Span> split_access_units(const uint8_t *d, size_t n, NalSyntax syntax) {

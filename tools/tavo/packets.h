@@ -18,7 +18,8 @@ struct Span {
 
 enum class NalSyntax { kH264, kHevc };
 
-// True when the data begins with a start code, 00 00 01 or 00 00 00 01.
+// True when the data begins as an Annex B byte stream: zero bytes (at least two),
+// then 01.
 bool starts_with_start_code(const uint8_t *data, size_t size);
 
 // The access units of an Annex B byte stream, back to back: together they cover
