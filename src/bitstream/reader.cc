@@ -53,9 +53,12 @@ uint32_t peek_refill(tavo_bsr *b, int n) {
   }
   uint32_t v = b->code >> ((-n) & 31);
   // Fewer than 8 bits short (no whole byte fitted): take them from the byte at 'cur'
-  // without loading it. The byte's bits follow the unread ones, zeros after it.
+  // without loading it. The byte's bits follow the unread ones, zeros after it. A
+  // word that ran out ('leftbits' negative), or a caller's refill that loaded less
+  // than a byte short of n, leaves the missing bits zero, as past the end.
   const int d = n - b->leftbits;
-  if (d > 0 && unloaded(b) > 0) v |= (static_cast<uint32_t>(*b->cur) << 24) >> (32 - d);
+  if (b->leftbits >= 0 && d > 0 && d <= 8 && unloaded(b) > 0)
+    v |= (static_cast<uint32_t>(*b->cur) << 24) >> (32 - d);
   return v;
 }
 

@@ -38,7 +38,7 @@ int subsample(int v, int shift) {
   return static_cast<int>((int64_t{v} + (int64_t{1} << shift) - 1) >> shift);
 }
 
-// (x + A - 1) & ~(A - 1), applied to any A >= 0 as given: 0 yields 0.
+// (x + A - 1) & ~(A - 1), for A >= 1: never below x.
 int64_t align_up(int64_t x, int64_t a) { return (x + a - 1) & ~(a - 1); }
 
 }  // namespace
@@ -64,7 +64,9 @@ int plan_layout(int cs, int w, int h, const int *align, const int *pad, Layout *
     const int s = hi16(l.unit[i]), rf = lo16(l.unit[i]);
     int64_t aw = l.w[i], ah = l.h[i];
     if (align) {
-      if (hi16(align[i]) < 0) return TAVO_ERR_BADARG;
+      // An alignment of 0 would round every size down to 0, a plane smaller than
+      // the picture in it.
+      if (hi16(align[i]) <= 0 || lo16(align[i]) == 0) return TAVO_ERR_BADARG;
       aw = align_up(aw, hi16(align[i]));
       ah = align_up(ah, lo16(align[i]));
     }
@@ -76,9 +78,11 @@ int plan_layout(int cs, int w, int h, const int *align, const int *pad, Layout *
       py = int64_t{rf} * lo16(pad[i]);
     }
     const int64_t stride = aw * s + 2 * px, rows = ah * rf + 2 * py;
+    // Every later offset is computed in int: refuse any layout that does not fit,
+    // the factors before their product (which could overflow 64 bits).
+    if (stride > INT_MAX || rows > INT_MAX) return TAVO_ERR_BADARG;
     total += stride * rows;
-    // Every later offset is computed in int: refuse any layout that does not fit.
-    if (stride > INT_MAX || rows > INT_MAX || total > INT_MAX) return TAVO_ERR_BADARG;
+    if (total > INT_MAX) return TAVO_ERR_BADARG;
     l.aw[i] = static_cast<int>(aw);
     l.ah[i] = static_cast<int>(ah);
     l.px[i] = static_cast<int>(px);

@@ -255,6 +255,19 @@ TEST(BitReader, CallerRefillFunction) {
   EXPECT_EQ(consumed(s.bsr), 96);
 }
 
+// A source that has delivered one byte of a longer buffer: a 32-bit read runs 24 bits
+// past its data, and a peek then reads zeros there rather than the unloaded bytes.
+TEST(BitReader, PeekAfterASourceRanDry) {
+  const uint8_t buf[8] = {0xA5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  LoggedSource s;
+  s.avail = 1;
+  tavo_bsr_init(&s.bsr, buf, 8, LoggedSource::refill);
+  EXPECT_EQ(tavo_bsr_read(&s.bsr, 32), 0xA5000000u);
+  EXPECT_EQ(s.bsr.leftbits, -24);
+  for (int n : {1, 8, 9, 16, 32}) EXPECT_EQ(tavo_bsr_peek(&s.bsr, n), 0u) << n;
+  EXPECT_EQ(consumed(s.bsr), 32);
+}
+
 TEST(BitReader, ClzInCode) {
   struct {
     uint32_t x;

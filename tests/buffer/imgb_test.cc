@@ -257,6 +257,9 @@ TEST(ImgbCreate, RefusalsAllocateNothing) {
   const int neg_align[4] = {static_cast<int>(0xFFF00001u), 0x10001, 0x10001, 0};
   const int neg_pad[4] = {0, static_cast<int>(0x80000000u), 0, 0};
   const int big_pad[4] = {0x7FFF << 16 | 0x7FFF, 0, 0, 0};
+  // An alignment of 0 would round the plane's size down to 0 rows or columns.
+  const int zero_valign[4] = {8 << 16 | 0, 0x10001, 0x10001, 0};
+  const int zero_halign[4] = {0x10001, 0 << 16 | 1, 0x10001, 0};
   struct {
     const char *what;
     int w, h, cs;
@@ -286,6 +289,13 @@ TEST(ImgbCreate, RefusalsAllocateNothing) {
        true, TAVO_ERR_BADARG},
       {"padding over INT_MAX", 1, 1, TAVO_CF_RGBA8888, nullptr, big_pad, true, true,
        TAVO_ERR_BADARG},
+      {"vertical alignment 0", 41, 22, TAVO_CF_YUV420_16, zero_valign, nullptr, true, true,
+       TAVO_ERR_BADARG},
+      {"chroma horizontal alignment 0", 41, 22, TAVO_CF_YUV420, zero_halign, nullptr, true, true,
+       TAVO_ERR_BADARG},
+      // Stride and row count each far over INT_MAX: their product overflows 64 bits.
+      {"stride times rows over 2^63", 2147429119, 2147429119, TAVO_CF_RGBA8888, nullptr, nullptr,
+       true, true, TAVO_ERR_BADARG},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
