@@ -71,7 +71,8 @@ struct tavo_obj {
  * - padding: samples added left and right of every row, rows added above and below
  *   the aligned plane.
  * A YUV format reads one alignment and padding word per plane, a packed format the
- * first only. Values whose high half is negative are refused. */
+ * first only. Values whose high half is negative, and alignment values of 0, are
+ * refused. */
 
 #define TAVO_IMGB_OPT_CLR_MARGIN 1 /* zero the area between picture and aligned size */
 #define TAVO_IMGB_OPT_CLR_PAD 2    /* zero the padding border */
@@ -115,8 +116,8 @@ TAVO_API int tavo_imgb_get_dimension(int cs, int w[4], int h[4], int *np, int un
  * named in 'opt' zeroed. The block comes from cb_alloc (null: the 32-byte-aligned
  * allocator, whatever cb_free is). Returns the buffer with one reference, or null with
  * the code in *err (when err is not null): TAVO_ERR_BADARG for cb_alloc without
- * cb_free, negative sizes or half-words, or a layout whose strides, rows or size do
- * not fit in an int; TAVO_ERR_UNSUPPORTED for a format it cannot create;
+ * cb_free, negative sizes or half-words, an alignment of 0, or a layout whose
+ * strides, rows or size do not fit in an int; TAVO_ERR_UNSUPPORTED for a format it cannot create;
  * TAVO_ERR_NOMEM when the record cannot be allocated; TAVO_ERR_ALLOC when cb_alloc
  * returns null. A failure leaves nothing allocated. */
 TAVO_API tavo_imgb *tavo_imgb_create(int w, int h, int cs, int opt, const int *align,
