@@ -1,0 +1,33 @@
+// Runs one conversion of a 1280x720 picture N times, for instruction counting:
+//   tavo_icount_csc (tavo|libyuv) JOB N
+// a64-icount --diff 1 3 ... gives the instructions of one picture.
+#include <stdio.h>
+
+#include "jobs.h"
+
+int main(int argc, char **argv) {
+  using namespace tavo::bench;
+  const std::vector<Job> all = jobs();
+  if (argc != 4) {
+    fprintf(stderr, "usage: %s tavo|libyuv JOB N\njobs:", argv[0]);
+    for (const Job &j : all) fprintf(stderr, " %s", j.name.c_str());
+    fprintf(stderr, "\n");
+    return 2;
+  }
+  const std::string side = argv[1], name = argv[2];
+  const int n = atoi(argv[3]);
+  for (const Job &j : all) {
+    if (j.name != name) continue;
+    const std::function<void(Frame &)> &fn = side == "libyuv" ? j.libyuv : j.tavo;
+    if (!fn) {
+      fprintf(stderr, "%s: no %s version\n", name.c_str(), side.c_str());
+      return 1;
+    }
+    Frame f;
+    for (int i = 0; i < n; i++) fn(f);
+    printf("%d\n", f.out[n % 1000] + f.planes_out[0][n % 1000]);
+    return 0;
+  }
+  fprintf(stderr, "unknown job %s\n", name.c_str());
+  return 2;
+}

@@ -1,0 +1,139 @@
+// The conversion kernels: references and NEON versions, all with the parameters of
+// tavo_fn_csc. The exported tavo_csc_<name> forwards to neon::<name> where NEON is
+// built and to ref::<name> otherwise; kernels without a vector version appear in
+// namespace neon as their references.
+#ifndef TAVO_SRC_CSC_KERNELS_H
+#define TAVO_SRC_CSC_KERNELS_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <type_traits>
+
+#include "base/common.h"
+
+// The parameter list of every kernel, with the names the definitions use.
+#define TAVO_CSC_KERNEL(name)                                                            \
+  void name(void *const src[4], int w, int h, [[maybe_unused]] const int s_src[4],       \
+            [[maybe_unused]] int cs_src, void *const dst[4], [[maybe_unused]] int w_dst, \
+            [[maybe_unused]] int h_dst, [[maybe_unused]] const int s_dst[4],             \
+            [[maybe_unused]] int cs_dst)
+
+// Every unscaled kernel, by its name without the tavo_csc_ prefix.
+#define TAVO_CSC_FOR_EACH_KERNEL(X) \
+  X(yuv444_to_rgb888)               \
+  X(yuv444_to_rgba8888)             \
+  X(yuv444a8_to_rgba8888)           \
+  X(yuv444_to_argb8888)             \
+  X(yuv444a8_to_argb8888)           \
+  X(yuv444_to_bgra8888)             \
+  X(yuv444a8_to_bgra8888)           \
+  X(yuv444_to_rgb565)               \
+  X(yuv444_to_rgb565a8)             \
+  X(yuv444a8_to_rgb565a8)           \
+  X(yuv444a8_to_rgba5658)           \
+  X(yuv444_to_r8g8b8)               \
+  X(r8g8b8_to_yuv444)               \
+  X(r8g8b8a8_to_yuv444a8)           \
+  X(rgb888_to_yuv444)               \
+  X(rgba8888_to_yuv444a8)           \
+  X(rgb565_to_yuv444)               \
+  X(r8g8b8_to_rgb888)               \
+  X(r8g8b8_to_rgba8888)             \
+  X(r8g8b8a8_to_rgba8888)           \
+  X(r8g8b8_to_argb8888)             \
+  X(r8g8b8a8_to_argb8888)           \
+  X(r8g8b8_to_bgra8888)             \
+  X(r8g8b8a8_to_bgra8888)           \
+  X(r8g8b8_to_rgb565)               \
+  X(x8y8z8_to_xyz565a8)             \
+  X(x8y8z8a8_to_xyz565a8)           \
+  X(r8g8b8a8_to_rgba5658)           \
+  X(p410_to_r10g10b10)              \
+  X(r10g10b10_to_p410)              \
+  X(yuv444x_to_yuv444x)             \
+  X(p010_to_yuv420)
+
+#define TAVO_CSC_DECLARE(name) TAVO_CSC_KERNEL(name);
+
+namespace tavo::csc {
+
+namespace ref {
+TAVO_CSC_FOR_EACH_KERNEL(TAVO_CSC_DECLARE)
+}  // namespace ref
+
+#if TAVO_HAVE_NEON
+namespace neon {
+TAVO_CSC_KERNEL(yuv444_to_rgb888);
+TAVO_CSC_KERNEL(yuv444_to_rgba8888);
+TAVO_CSC_KERNEL(yuv444a8_to_rgba8888);
+TAVO_CSC_KERNEL(yuv444_to_argb8888);
+TAVO_CSC_KERNEL(yuv444a8_to_argb8888);
+TAVO_CSC_KERNEL(yuv444_to_bgra8888);
+TAVO_CSC_KERNEL(yuv444a8_to_bgra8888);
+TAVO_CSC_KERNEL(yuv444_to_rgb565);
+TAVO_CSC_KERNEL(yuv444_to_rgb565a8);
+TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8);
+TAVO_CSC_KERNEL(yuv444_to_r8g8b8);
+TAVO_CSC_KERNEL(r8g8b8_to_rgb888);
+TAVO_CSC_KERNEL(r8g8b8_to_rgba8888);
+TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888);
+TAVO_CSC_KERNEL(rgba8888_to_yuv444a8);
+TAVO_CSC_KERNEL(rgb888_to_yuv444);
+TAVO_CSC_KERNEL(r8g8b8_to_yuv444);
+TAVO_CSC_KERNEL(r8g8b8a8_to_yuv444a8);
+
+// The compiler's vectorisation of the reference is as fast here.
+using ref::p010_to_yuv420;
+using ref::p410_to_r10g10b10;
+using ref::r10g10b10_to_p410;
+using ref::r8g8b8_to_argb8888;
+using ref::r8g8b8_to_bgra8888;
+using ref::r8g8b8_to_rgb565;
+using ref::r8g8b8a8_to_argb8888;
+using ref::r8g8b8a8_to_bgra8888;
+using ref::r8g8b8a8_to_rgba5658;
+using ref::rgb565_to_yuv444;
+using ref::x8y8z8_to_xyz565a8;
+using ref::x8y8z8a8_to_xyz565a8;
+using ref::yuv444a8_to_rgba5658;
+using ref::yuv444x_to_yuv444x;
+}  // namespace neon
+#endif
+
+// Row addressing. Strides are signed byte pitches; 16-bit planes that step by
+// "the pitch rounded down to an even number" use even_pitch.
+template <typename T = uint8_t>
+TAVO_INLINE const T *src_row(const void *plane, ptrdiff_t pitch, int y) {
+  return reinterpret_cast<const T *>(static_cast<const uint8_t *>(plane) + pitch * y);
+}
+template <typename T = uint8_t>
+TAVO_INLINE T *dst_row(void *plane, ptrdiff_t pitch, int y) {
+  return reinterpret_cast<T *>(static_cast<uint8_t *>(plane) + pitch * y);
+}
+constexpr int even_pitch(int pitch) { return pitch & ~1; }
+
+// Calls f with std::integral_constant<int, cs> for the byte order a whole-pixel
+// kernel writes: 24-bit kernels know 400 and 401, 32-bit kernels 500 to 503. Any
+// other code picks the first order of the kernel's size, so that a kernel never
+// writes more bytes per pixel than its size.
+template <typename F>
+TAVO_INLINE void with_order24(int cs_dst, F &&f) {
+  if (cs_dst == 401)
+    f(std::integral_constant<int, 401>{});
+  else
+    f(std::integral_constant<int, 400>{});
+}
+template <typename F>
+TAVO_INLINE void with_order32(int cs_dst, F &&f) {
+  switch (cs_dst) {
+    case 501: f(std::integral_constant<int, 501>{}); break;
+    case 502: f(std::integral_constant<int, 502>{}); break;
+    case 503: f(std::integral_constant<int, 503>{}); break;
+    default: f(std::integral_constant<int, 500>{}); break;
+  }
+}
+
+}  // namespace tavo::csc
+
+#endif  // TAVO_SRC_CSC_KERNELS_H

@@ -1,0 +1,186 @@
+// YUV 4:4:4 to RGB with NEON, 16 pixels per step, bit-exact with yuv_to_rgb.
+//
+// The products are split so that every lane stays within 16 bits and each rounded
+// term is computed exactly:
+//   red   (359 v + 128) >> 8 = v + ((103 v + 128) >> 8)
+//   blue  (454 u + 128) >> 8 = (227 u + 64) >> 7 = u + ((99 u + 64) >> 7)
+//   green Y - ((88 u + 183 v + 128) >> 8) = Y - V + ((34815 + 73 V - 88 U) >> 8)
+// with u = U - 128, v = V - 128 (the signed bytes U ^ 0x80, V ^ 0x80). The red and
+// blue corrections have the sign of v and u, so two saturating additions of signed
+// bytes to Y (usqadd) clamp exactly like one addition of their sum. The green sum
+// 34815 + 73 V - 88 U lies in 12375..53430 and Y - V + its high byte in -207..463,
+// so unsigned 16-bit lanes hold both and a saturating narrow clamps.
+#include "csc/neon_rows.h"
+
+namespace tavo::csc::neon {
+namespace {
+
+struct Rgb16 {
+  uint8x16_t r, b;
+  int16x8_t g_lo, g_hi;  // green before the clamp
+};
+
+TAVO_INLINE Rgb16 convert16(uint8x16_t y, uint8x16_t uu, uint8x16_t vu) {
+  const int8x16_t u = vreinterpretq_s8_u8(veorq_u8(uu, vdupq_n_u8(0x80)));
+  const int8x16_t v = vreinterpretq_s8_u8(veorq_u8(vu, vdupq_n_u8(0x80)));
+  Rgb16 c;
+  // 103 v and 99 u fit in 16 bits; the rounding narrows give the corrections, which
+  // lie in -52..51 and -99..98.
+  const int8x8_t k103 = vdup_n_s8(103), k99 = vdup_n_s8(99);
+  const int8x16_t dr = vrshrn_high_n_s16(vrshrn_n_s16(vmull_s8(vget_low_s8(v), k103), 8),
+                                         vmull_high_s8(v, vdupq_n_s8(103)), 8);
+  const int8x16_t db = vrshrn_high_n_s16(vrshrn_n_s16(vmull_s8(vget_low_s8(u), k99), 7),
+                                         vmull_high_s8(u, vdupq_n_s8(99)), 7);
+  c.r = vsqaddq_u8(vsqaddq_u8(y, v), dr);
+  c.b = vsqaddq_u8(vsqaddq_u8(y, u), db);
+  const uint16x8_t k = vdupq_n_u16(34815);
+  const uint16x8_t s_lo =
+      vmlsl_u8(vmlal_u8(k, vget_low_u8(vu), vdup_n_u8(73)), vget_low_u8(uu), vdup_n_u8(88));
+  const uint16x8_t s_hi = vmlsl_high_u8(vmlal_high_u8(k, vu, vdupq_n_u8(73)), uu, vdupq_n_u8(88));
+  c.g_lo = vreinterpretq_s16_u16(vsraq_n_u16(vsubl_u8(vget_low_u8(y), vget_low_u8(vu)), s_lo, 8));
+  c.g_hi = vreinterpretq_s16_u16(vsraq_n_u16(vsubl_high_u8(y, vu), s_hi, 8));
+  return c;
+}
+
+TAVO_INLINE uint8x16_t green8(const Rgb16 &c) {
+  return vqmovun_high_s16(vqmovun_s16(c.g_lo), c.g_hi);
+}
+
+// rgb565 of 8 pixels: green saturated into the top byte of a 16-bit lane (any value
+// above 255 becomes 0xFFFF, whose top 6 bits are those of 255), then the fields
+// inserted from the top.
+TAVO_INLINE uint16x8_t pack565x8(uint8x8_t r, int16x8_t g, uint8x8_t b) {
+  const uint16x8_t p = vsriq_n_u16(vshll_n_u8(r, 8), vqshluq_n_s16(g, 8), 5);
+  return vsriq_n_u16(p, vshll_n_u8(b, 8), 11);
+}
+
+template <bool kAlpha>
+TAVO_INLINE void pixels16(const uint8_t *const *in, uint8x16_t &r, uint8x16_t &g, uint8x16_t &b,
+                          uint8x16_t &a) {
+  const Rgb16 c = convert16(vld1q_u8(in[0]), vld1q_u8(in[1]), vld1q_u8(in[2]));
+  r = c.r;
+  g = green8(c);
+  b = c.b;
+  a = kAlpha ? vld1q_u8(in[3]) : vdupq_n_u8(255);
+}
+
+// Whole pixels in the byte order of CS. 'pitch' gives each source plane's pitch:
+// element 0 for all of them in the whole-pixel kernels, each its own for byte slots
+// written as whole pixels.
+template <int CS, bool kAlpha>
+void to_whole(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *d0, int s_dst) {
+  constexpr PixelOrder o = pixel_order(CS);
+  constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], pitch[0], y), src_row(src[1], pitch[1], y),
+                                  src_row(src[2], pitch[2], y),
+                                  kAlpha ? src_row(src[3], pitch[3], y) : nullptr};
+    uint8_t *const out[4] = {dst_row(d0, s_dst, y), nullptr, nullptr, nullptr};
+    row16(shape, in, out, w, [](const uint8_t *const *i, uint8_t *const *o) {
+      uint8x16_t r, g, b, a;
+      pixels16<kAlpha>(i, r, g, b, a);
+      store_whole<CS>(o[0], r, g, b, a);
+    });
+  }
+}
+
+template <bool kAlpha>
+void whole32(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+             const int s_dst[4], int cs_dst) {
+  const int pitch[4] = {s_src[0], s_src[0], s_src[0], s_src[0]};
+  with_order32(cs_dst, [&](auto cs) {
+    constexpr int kCs = decltype(cs)::value;
+    to_whole<kCs, kAlpha>(src, pitch, w, h, static_cast<uint8_t *>(dst[pixel_order(kCs).start]),
+                          s_dst[0]);
+  });
+}
+
+// Byte slots that form packed pixels are written as whole pixels of the same byte
+// order; any other arrangement takes the reference.
+template <int CS, bool kAlpha>
+bool slots_as_whole(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                    const int s_dst[4]) {
+  if (!packed_slots(dst, s_dst)) return false;
+  const int pitch[4] = {s_src[0], s_src[1], s_src[2], s_src[3]};
+  to_whole<CS, kAlpha>(src, pitch, w, h, static_cast<uint8_t *>(dst[0]), s_dst[0]);
+  return true;
+}
+
+// rgb565 plane 0 and, with kAlphaPlane, alpha plane 1 (255 or source plane 3).
+template <bool kAlphaPlane, bool kSourceAlpha>
+void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+            const int s_dst[4]) {
+  constexpr Shape shape{kSourceAlpha ? 4 : 3, 1, kAlphaPlane ? 2 : 1, {2, 1, 0, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
+                                  src_row(src[2], s_src[2], y),
+                                  kSourceAlpha ? src_row(src[3], s_src[3], y) : nullptr};
+    uint8_t *const out[4] = {dst_row(dst[0], even_pitch(s_dst[0]), y),
+                             kAlphaPlane ? dst_row(dst[1], s_dst[1], y) : nullptr, nullptr,
+                             nullptr};
+    row16(shape, in, out, w, [](const uint8_t *const *i, uint8_t *const *o) {
+      const Rgb16 c = convert16(vld1q_u8(i[0]), vld1q_u8(i[1]), vld1q_u8(i[2]));
+      const uint16x8_t lo = pack565x8(vget_low_u8(c.r), c.g_lo, vget_low_u8(c.b));
+      const uint16x8_t hi = pack565x8(vget_high_u8(c.r), c.g_hi, vget_high_u8(c.b));
+      vst1q_u16_x2(reinterpret_cast<uint16_t *>(o[0]), (uint16x8x2_t{{lo, hi}}));
+      if constexpr (kAlphaPlane) vst1q_u8(o[1], kSourceAlpha ? vld1q_u8(i[3]) : vdupq_n_u8(255));
+    });
+  }
+}
+
+void to_planar(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+               const int s_dst[4]) {
+  constexpr Shape shape{3, 1, 3, {1, 1, 1, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
+                                  src_row(src[2], s_src[2], y), nullptr};
+    uint8_t *const out[4] = {dst_row(dst[0], s_dst[0], y), dst_row(dst[1], s_dst[1], y),
+                             dst_row(dst[2], s_dst[2], y), nullptr};
+    row16(shape, in, out, w, [](const uint8_t *const *i, uint8_t *const *o) {
+      uint8x16_t r, g, b, a;
+      pixels16<false>(i, r, g, b, a);
+      vst1q_u8(o[0], r);
+      vst1q_u8(o[1], g);
+      vst1q_u8(o[2], b);
+    });
+  }
+}
+
+}  // namespace
+
+TAVO_CSC_KERNEL(yuv444_to_r8g8b8) { to_planar(src, w, h, s_src, dst, s_dst); }
+
+TAVO_CSC_KERNEL(yuv444_to_rgb888) {
+  const int pitch[4] = {s_src[0], s_src[0], s_src[0], s_src[0]};
+  with_order24(cs_dst, [&](auto cs) {
+    constexpr int kCs = decltype(cs)::value;
+    to_whole<kCs, false>(src, pitch, w, h, static_cast<uint8_t *>(dst[pixel_order(kCs).start]),
+                         s_dst[0]);
+  });
+}
+TAVO_CSC_KERNEL(yuv444_to_rgba8888) { whole32<false>(src, w, h, s_src, dst, s_dst, cs_dst); }
+TAVO_CSC_KERNEL(yuv444a8_to_rgba8888) { whole32<true>(src, w, h, s_src, dst, s_dst, cs_dst); }
+
+// ARGB slots are the byte order 502, BGRA slots 501.
+TAVO_CSC_KERNEL(yuv444_to_argb8888) {
+  if (!slots_as_whole<502, false>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444_to_argb8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+TAVO_CSC_KERNEL(yuv444a8_to_argb8888) {
+  if (!slots_as_whole<502, true>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444a8_to_argb8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+TAVO_CSC_KERNEL(yuv444_to_bgra8888) {
+  if (!slots_as_whole<501, false>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444_to_bgra8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+TAVO_CSC_KERNEL(yuv444a8_to_bgra8888) {
+  if (!slots_as_whole<501, true>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444a8_to_bgra8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+
+TAVO_CSC_KERNEL(yuv444_to_rgb565) { to_565<false, false>(src, w, h, s_src, dst, s_dst); }
+TAVO_CSC_KERNEL(yuv444_to_rgb565a8) { to_565<true, false>(src, w, h, s_src, dst, s_dst); }
+TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8) { to_565<true, true>(src, w, h, s_src, dst, s_dst); }
+
+}  // namespace tavo::csc::neon

@@ -1,0 +1,84 @@
+// YUV 4:4:4 to RGB kernels against their references and the model.
+#include "csc/kernels.h"
+#include "pictures.h"
+
+namespace tavo::test::csc {
+namespace ref = tavo::csc::ref;
+
+namespace {
+
+const std::vector<int> k24 = {400, 401}, k32 = {500, 501, 502, 503};
+
+void check_yuv2rgb(Checker &chk) {
+  const Kernel kernels[] = {
+      {"yuv444_to_rgb888", tavo_csc_yuv444_to_rgb888, ref::yuv444_to_rgb888, Fmt::kYuv444,
+       Fmt::kWhole24, Op::kYuvToRgb, true, k24},
+      {"yuv444_to_rgba8888", tavo_csc_yuv444_to_rgba8888, ref::yuv444_to_rgba8888, Fmt::kYuv444,
+       Fmt::kWhole32, Op::kYuvToRgb, true, k32},
+      {"yuv444a8_to_rgba8888", tavo_csc_yuv444a8_to_rgba8888, ref::yuv444a8_to_rgba8888,
+       Fmt::kYuv444A8, Fmt::kWhole32, Op::kYuvToRgb, true, k32},
+      {"yuv444_to_argb8888", tavo_csc_yuv444_to_argb8888, ref::yuv444_to_argb8888, Fmt::kYuv444,
+       Fmt::kArgbSlots, Op::kYuvToRgb},
+      {"yuv444a8_to_argb8888", tavo_csc_yuv444a8_to_argb8888, ref::yuv444a8_to_argb8888,
+       Fmt::kYuv444A8, Fmt::kArgbSlots, Op::kYuvToRgb},
+      {"yuv444_to_bgra8888", tavo_csc_yuv444_to_bgra8888, ref::yuv444_to_bgra8888, Fmt::kYuv444,
+       Fmt::kBgraSlots, Op::kYuvToRgb},
+      {"yuv444a8_to_bgra8888", tavo_csc_yuv444a8_to_bgra8888, ref::yuv444a8_to_bgra8888,
+       Fmt::kYuv444A8, Fmt::kBgraSlots, Op::kYuvToRgb},
+      {"yuv444_to_rgb565", tavo_csc_yuv444_to_rgb565, ref::yuv444_to_rgb565, Fmt::kYuv444,
+       Fmt::kRgb565, Op::kYuvToRgb},
+      {"yuv444_to_rgb565a8", tavo_csc_yuv444_to_rgb565a8, ref::yuv444_to_rgb565a8, Fmt::kYuv444,
+       Fmt::kRgb565A8, Op::kYuvToRgb},
+      {"yuv444a8_to_rgb565a8", tavo_csc_yuv444a8_to_rgb565a8, ref::yuv444a8_to_rgb565a8,
+       Fmt::kYuv444A8, Fmt::kRgb565A8, Op::kYuvToRgb},
+      {"yuv444a8_to_rgba5658", tavo_csc_yuv444a8_to_rgba5658, ref::yuv444a8_to_rgba5658,
+       Fmt::kYuv444A8, Fmt::kRgba5658, Op::kYuvToRgb},
+      {"yuv444_to_r8g8b8", tavo_csc_yuv444_to_r8g8b8, ref::yuv444_to_r8g8b8, Fmt::kYuv444,
+       Fmt::kR8G8B8, Op::kYuvToRgb},
+  };
+  for (const Kernel &k : kernels) check_kernel(chk, k, conversion_cases());
+}
+
+// Every (U, V) pair with luma at and near both ends and in between, through the
+// vector paths of each store: 256 x 256 pictures whose row is U and column V.
+void check_yuv2rgb_all_chroma(Checker &chk) {
+  if (!chk.want("yuv444_to_rgb all chroma")) return;
+  static uint8_t y[256 * 256], u[256 * 256], v[256 * 256], rgba[4 * 256 * 256];
+  static uint16_t p565[256 * 256];
+  for (int i = 0; i < 256 * 256; i++) {
+    u[i] = static_cast<uint8_t>(i >> 8);
+    v[i] = static_cast<uint8_t>(i);
+  }
+  for (int luma : {0, 1, 2, 16, 64, 100, 128, 180, 235, 253, 254, 255}) {
+    for (uint8_t &s : y) s = static_cast<uint8_t>(luma);
+    void *const src[4] = {y, u, v, nullptr};
+    const int s_src[4] = {256, 256, 256, 256};
+    void *const d32[4] = {rgba, rgba + 1, rgba + 2, rgba + 3};
+    const int s32[4] = {1024, 1024, 1024, 1024};
+    void *const d16[4] = {p565, nullptr, nullptr, nullptr};
+    const int s16[4] = {512, 0, 0, 0};
+    tavo_csc_yuv444_to_rgba8888(src, 256, 256, s_src, 13, d32, 256, 256, s32, 500);
+    tavo_csc_yuv444_to_rgb565(src, 256, 256, s_src, 13, d16, 256, 256, s16, 200);
+    for (int i = 0; i < 256 * 256; i++) {
+      const std::array<int, 3> c = model_yuv_to_rgb(luma, u[i], v[i]);
+      const int got[3] = {rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]};
+      if (got[0] != c[0] || got[1] != c[1] || got[2] != c[2] ||
+          p565[i] != model_pack565(c[0], c[1], c[2])) {
+        chk.fail("Y " + std::to_string(luma) + " U " + std::to_string(u[i]) + " V " +
+                 std::to_string(v[i]) + ": got " + std::to_string(got[0]) + " " +
+                 std::to_string(got[1]) + " " + std::to_string(got[2]) + " rgb565 " +
+                 std::to_string(p565[i]));
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void register_yuv2rgb_checks(CheckRegistry &r) {
+  r.add("yuv2rgb", check_yuv2rgb);
+  r.add("yuv2rgb_all_chroma", check_yuv2rgb_all_chroma);
+}
+
+}  // namespace tavo::test::csc
