@@ -9,6 +9,7 @@
 
 #include "fault_check.h"
 #include "tavo/base.h"
+#include "tavo/bitstream.h"
 #include "tavo/container.h"
 
 namespace tavo::faults {
@@ -123,6 +124,23 @@ TEST(Faults, ContainersAllocateNothingOnceCreated) {
   });
   tavo_rlist_delete(rl);
   tavo_rbuf_delete(rb);
+}
+
+// Reader and writer records belong to the caller; nothing in them is allocated.
+TEST(Faults, BitstreamAllocatesNothing) {
+  unsigned char buf[16] = {0x12, 0x34, 0x56};
+  check_no_allocation("bitstream", [&] {
+    tavo_bsw bsw;
+    tavo_bsw_init(&bsw, buf, sizeof buf, nullptr);
+    tavo_bsw_write_ue(&bsw, 300);
+    tavo_bsw_write(&bsw, 0x5A5A5A, 24);
+    tavo_bsw_sink(&bsw);
+    tavo_bsr bsr;
+    tavo_bsr_init(&bsr, buf, sizeof buf, nullptr);
+    tavo_bsr_read_ue(&bsr);
+    tavo_bsr_peek(&bsr, 32);
+    tavo_bsr_read(&bsr, 24);
+  });
 }
 
 }  // namespace
