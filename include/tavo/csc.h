@@ -187,6 +187,63 @@ TAVO_API void tavo_csc_p010_to_yuv420(void *const src[4], int w_src, int h_src, 
                                       int cs_src, void *const dst[4], int w_dst, int h_dst,
                                       const int s_dst[4], int cs_dst);
 
+/* ---- Scaled conversions ---------------------------------------------------------
+ * Conversion kernels that resample an 8-bit planar source of w_src x h_src pixels to
+ * w_dst x h_dst with the resizer's bilinear filter and produce RGB, with the
+ * parameters of the conversion kernel type: source plane addresses and strides (each
+ * plane its own stride, in bytes), the destination's, and the destination format code
+ * cs_dst (cs_src is ignored). YUV sources are full-range BT.601 and convert exactly
+ * as the equal-size kernels do. Whole-pixel kernels write complete pixels in the byte
+ * order of cs_dst (400 R,G,B; 401 B,G,R; 500 R,G,B,A; 501 B,G,R,A; 502 A,R,G,B;
+ * 503 A,B,G,R), starting at the element of dst that holds the first byte (0 for 400
+ * and 500, 2 for 401 and 501, 3 for 502 and 503) and stepping rows by s_dst[0]. The
+ * rgb565 kernels step plane 0 by s_dst[0] rounded down to even. A destination width
+ * or height of 0 or less writes nothing. Callers keep (size - 1) >> shift below 8192
+ * per axis and source sizes at least 1; destination and source must not overlap. */
+
+/* Step and decimation of each axis for source size S and destination size D, packed
+ * as (step << 3) | shift: r = S / D (at most 31), shift 0 for r <= 2 and
+ * ceil(log2 r) - 1 above, step = (((S - 1) >> shift) << 18) / D. The same rule as the
+ * resizer's (tavo/resize.h). A destination size of 0 or less gives 0 (step 0,
+ * shift 0). */
+TAVO_API void bilinear_rsz_step_size(int w_src, int h_src, int w_dst, int h_dst, int *xinfo,
+                                     int *yinfo);
+
+/* Planes R, G, B (r8g8b8a8: and A) to packed 24- or 32-bit pixels, whole-pixel. */
+TAVO_API void tavo_csc_rsz_r8g8b8_to_rgb888(void *const src[4], int w_src, int h_src,
+                                            const int s_src[4], int cs_src, void *const dst[4],
+                                            int w_dst, int h_dst, const int s_dst[4], int cs_dst);
+TAVO_API void tavo_csc_rsz_r8g8b8_to_rgba8888(void *const src[4], int w_src, int h_src,
+                                              const int s_src[4], int cs_src, void *const dst[4],
+                                              int w_dst, int h_dst, const int s_dst[4], int cs_dst);
+TAVO_API void tavo_csc_rsz_r8g8b8a8_to_rgba8888(void *const src[4], int w_src, int h_src,
+                                                const int s_src[4], int cs_src, void *const dst[4],
+                                                int w_dst, int h_dst, const int s_dst[4],
+                                                int cs_dst);
+/* Planes Y, U, V (yuv444a8: and A) to packed 24- or 32-bit pixels, whole-pixel. */
+TAVO_API void tavo_csc_rsz_yuv444_to_rgb888(void *const src[4], int w_src, int h_src,
+                                            const int s_src[4], int cs_src, void *const dst[4],
+                                            int w_dst, int h_dst, const int s_dst[4], int cs_dst);
+TAVO_API void tavo_csc_rsz_yuv444_to_rgba8888(void *const src[4], int w_src, int h_src,
+                                              const int s_src[4], int cs_src, void *const dst[4],
+                                              int w_dst, int h_dst, const int s_dst[4], int cs_dst);
+TAVO_API void tavo_csc_rsz_yuv444a8_to_rgba8888(void *const src[4], int w_src, int h_src,
+                                                const int s_src[4], int cs_src, void *const dst[4],
+                                                int w_dst, int h_dst, const int s_dst[4],
+                                                int cs_dst);
+/* Planes Y, U, V to rgb565 plane 0; yuv444a8: the alpha to the 8-bit plane 1. */
+TAVO_API void tavo_csc_rsz_yuv444_to_rgb565(void *const src[4], int w_src, int h_src,
+                                            const int s_src[4], int cs_src, void *const dst[4],
+                                            int w_dst, int h_dst, const int s_dst[4], int cs_dst);
+TAVO_API void tavo_csc_rsz_yuv444a8_to_rgb565a8(void *const src[4], int w_src, int h_src,
+                                                const int s_src[4], int cs_src, void *const dst[4],
+                                                int w_dst, int h_dst, const int s_dst[4],
+                                                int cs_dst);
+
+/* The scaled conversions' copy of the bilinear weights, equal byte for byte to
+ * tavo_irsz_tbl_rsz_weight. */
+TAVO_API extern const unsigned char tavo_tbl_bilinear_rszw[256];
+
 #ifdef __cplusplus
 }
 #endif

@@ -206,53 +206,53 @@ const tavo_fn_csc tavo_tbl_fn_csc_to_rgb[132] = {
     nullptr,  // R10G10B10
     // Half 1: scaled.
     // R8G8B8 to
-    nullptr,  // RGB888
-    nullptr,  // RGBA8888
-    nullptr,  // RGB565
-    nullptr,  // RGBA5658
-    nullptr,  // RGB565A8
-    nullptr,  // ARGB8888
-    nullptr,  // BGRA8888
-    nullptr,  // BGR888
-    nullptr,  // R8G8B8
-    nullptr,  // (no format)
-    nullptr,  // R10G10B10
+    tavo_csc_rsz_r8g8b8_to_rgb888,    // RGB888
+    tavo_csc_rsz_r8g8b8_to_rgba8888,  // RGBA8888
+    nullptr,                          // RGB565
+    nullptr,                          // RGBA5658
+    nullptr,                          // RGB565A8
+    nullptr,                          // ARGB8888
+    nullptr,                          // BGRA8888
+    nullptr,                          // BGR888
+    nullptr,                          // R8G8B8
+    nullptr,                          // (no format)
+    nullptr,                          // R10G10B10
     // R8G8B8A8 to
-    nullptr,  // RGB888
-    nullptr,  // RGBA8888
-    nullptr,  // RGB565
-    nullptr,  // RGBA5658
-    nullptr,  // RGB565A8
-    nullptr,  // ARGB8888
-    nullptr,  // BGRA8888
-    nullptr,  // BGR888
-    nullptr,  // R8G8B8
-    nullptr,  // (no format)
-    nullptr,  // R10G10B10
+    nullptr,                            // RGB888
+    tavo_csc_rsz_r8g8b8a8_to_rgba8888,  // RGBA8888
+    nullptr,                            // RGB565
+    nullptr,                            // RGBA5658
+    nullptr,                            // RGB565A8
+    nullptr,                            // ARGB8888
+    nullptr,                            // BGRA8888
+    nullptr,                            // BGR888
+    nullptr,                            // R8G8B8
+    nullptr,                            // (no format)
+    nullptr,                            // R10G10B10
     // YUV444 to
-    nullptr,  // RGB888
-    nullptr,  // RGBA8888
-    nullptr,  // RGB565
-    nullptr,  // RGBA5658
-    nullptr,  // RGB565A8
-    nullptr,  // ARGB8888
-    nullptr,  // BGRA8888
-    nullptr,  // BGR888
-    nullptr,  // R8G8B8
-    nullptr,  // (no format)
-    nullptr,  // R10G10B10
+    tavo_csc_rsz_yuv444_to_rgb888,    // RGB888
+    tavo_csc_rsz_yuv444_to_rgba8888,  // RGBA8888
+    tavo_csc_rsz_yuv444_to_rgb565,    // RGB565
+    nullptr,                          // RGBA5658
+    nullptr,                          // RGB565A8
+    nullptr,                          // ARGB8888
+    nullptr,                          // BGRA8888
+    nullptr,                          // BGR888
+    nullptr,                          // R8G8B8
+    nullptr,                          // (no format)
+    nullptr,                          // R10G10B10
     // YUV444A8 to
-    nullptr,  // RGB888
-    nullptr,  // RGBA8888
-    nullptr,  // RGB565
-    nullptr,  // RGBA5658
-    nullptr,  // RGB565A8
-    nullptr,  // ARGB8888
-    nullptr,  // BGRA8888
-    nullptr,  // BGR888
-    nullptr,  // R8G8B8
-    nullptr,  // (no format)
-    nullptr,  // R10G10B10
+    nullptr,                            // RGB888
+    tavo_csc_rsz_yuv444a8_to_rgba8888,  // RGBA8888
+    nullptr,                            // RGB565
+    nullptr,                            // RGBA5658
+    tavo_csc_rsz_yuv444a8_to_rgb565a8,  // RGB565A8
+    nullptr,                            // ARGB8888
+    nullptr,                            // BGRA8888
+    nullptr,                            // BGR888
+    nullptr,                            // R8G8B8
+    nullptr,                            // (no format)
+    nullptr,                            // R10G10B10
     // P410 to
     nullptr,  // RGB888
     nullptr,  // RGBA8888

@@ -89,17 +89,21 @@ const std::map<Pair, tavo_fn_csc> &equal_size_kernels() {
   return m;
 }
 
-// The pairs with a scaled kernel, and their cells in the RGB table.
-const std::map<Pair, int> &scaled_cells() {
-  static const std::map<Pair, int> m = {
-      {{TAVO_CF_R8G8B8, TAVO_CF_RGB888}, 66 + 0},
-      {{TAVO_CF_R8G8B8, TAVO_CF_RGBA8888}, 66 + 1},
-      {{TAVO_CF_R8G8B8A8, TAVO_CF_RGBA8888}, 66 + 11 + 1},
-      {{TAVO_CF_YUV444, TAVO_CF_RGB888}, 66 + 22 + 0},
-      {{TAVO_CF_YUV444, TAVO_CF_RGBA8888}, 66 + 22 + 1},
-      {{TAVO_CF_YUV444, TAVO_CF_RGB565}, 66 + 22 + 2},
-      {{TAVO_CF_YUV444A8, TAVO_CF_RGBA8888}, 66 + 33 + 1},
-      {{TAVO_CF_YUV444A8, TAVO_CF_RGB565A8}, 66 + 33 + 4},
+// The pairs with a scaled kernel: their cells in the RGB table and the kernels.
+struct ScaledCell {
+  int cell;
+  tavo_fn_csc kernel;
+};
+const std::map<Pair, ScaledCell> &scaled_cells() {
+  static const std::map<Pair, ScaledCell> m = {
+      {{TAVO_CF_R8G8B8, TAVO_CF_RGB888}, {66 + 0, tavo_csc_rsz_r8g8b8_to_rgb888}},
+      {{TAVO_CF_R8G8B8, TAVO_CF_RGBA8888}, {66 + 1, tavo_csc_rsz_r8g8b8_to_rgba8888}},
+      {{TAVO_CF_R8G8B8A8, TAVO_CF_RGBA8888}, {66 + 11 + 1, tavo_csc_rsz_r8g8b8a8_to_rgba8888}},
+      {{TAVO_CF_YUV444, TAVO_CF_RGB888}, {66 + 22 + 0, tavo_csc_rsz_yuv444_to_rgb888}},
+      {{TAVO_CF_YUV444, TAVO_CF_RGBA8888}, {66 + 22 + 1, tavo_csc_rsz_yuv444_to_rgba8888}},
+      {{TAVO_CF_YUV444, TAVO_CF_RGB565}, {66 + 22 + 2, tavo_csc_rsz_yuv444_to_rgb565}},
+      {{TAVO_CF_YUV444A8, TAVO_CF_RGBA8888}, {66 + 33 + 1, tavo_csc_rsz_yuv444a8_to_rgba8888}},
+      {{TAVO_CF_YUV444A8, TAVO_CF_RGB565A8}, {66 + 33 + 4, tavo_csc_rsz_yuv444a8_to_rgb565a8}},
   };
   return m;
 }
@@ -124,26 +128,22 @@ TEST(Lookup, EveryPairAtEqualSizes) {
     }
 }
 
-// Scaled requests find exactly the cells of the scaled kernels (filled when those
-// kernels are built in); every YUV destination fails.
+// Scaled requests find exactly the scaled kernels; every YUV destination fails.
 TEST(Lookup, EveryPairAtDifferentSizes) {
   for (int src : kCodes)
     for (int dst : kCodes) {
       int err = 12345;
       const tavo_fn_csc fn = lookup(src, dst, true, &err);
       const auto it = scaled_cells().find({src, dst});
-      const tavo_fn_csc want =
-          it == scaled_cells().end() ? nullptr : tavo_tbl_fn_csc_to_rgb[it->second];
+      const tavo_fn_csc want = it == scaled_cells().end() ? nullptr : it->second.kernel;
       EXPECT_EQ(fn, want) << src << " to " << dst;
       EXPECT_EQ(err, want ? 12345 : TAVO_ERR_UNSUPPORTED) << src << " to " << dst;
     }
 }
 
-TEST(Lookup, ScaledCellsFilled) {
-  int filled = 0;
-  for (const auto &[pair, cell] : scaled_cells()) filled += tavo_tbl_fn_csc_to_rgb[cell] != nullptr;
-  if (filled == 0) GTEST_SKIP() << "scaled conversions not built in";
-  EXPECT_EQ(filled, 8);
+TEST(Lookup, ScaledCellsHoldTheScaledKernels) {
+  for (const auto &[pair, c] : scaled_cells())
+    EXPECT_EQ(tavo_tbl_fn_csc_to_rgb[c.cell], c.kernel) << pair.first << " to " << pair.second;
 }
 
 TEST(Lookup, TablesHoldOnlyTheListedCells) {
@@ -155,7 +155,7 @@ TEST(Lookup, TablesHoldOnlyTheListedCells) {
   for (int i = 24; i < 48; i++) EXPECT_EQ(tavo_tbl_fn_csc_to_yuvplanar[i], nullptr) << i;
   for (int i = 66; i < 132; i++) {
     bool listed = false;
-    for (const auto &[pair, cell] : scaled_cells()) listed = listed || cell == i;
+    for (const auto &[pair, c] : scaled_cells()) listed = listed || c.cell == i;
     if (!listed) EXPECT_EQ(tavo_tbl_fn_csc_to_rgb[i], nullptr) << i;
   }
   // A few cells by index: row x 11 + column, row x 3 + column.

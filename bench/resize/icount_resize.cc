@@ -1,0 +1,43 @@
+// Instruction-count driver: icount_resize CASE tavo|libyuv N runs one resize of the
+// case N times. With a64-icount --diff the count per call follows; divide by the
+// destination pixels for the count per output pixel.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "cases.h"
+
+int main(int argc, char **argv) {
+  using namespace tavo::bench;
+  if (argc != 4) {
+    fprintf(stderr, "usage: %s CASE tavo|libyuv N\ncases:", argv[0]);
+    for (const Resize &r : kResizes) fprintf(stderr, " %s", r.name);
+    fprintf(stderr, "\n");
+    return 2;
+  }
+  const int n = atoi(argv[3]);
+  for (const Resize &r : kResizes) {
+    if (strcmp(r.name, argv[1]) != 0) continue;
+    Buffers b(r);
+    const bool peer = strcmp(argv[2], "libyuv") == 0;
+#if !TAVO_BENCH_LIBYUV
+    if (peer) {
+      fprintf(stderr, "built without libyuv\n");
+      return 2;
+    }
+#endif
+    for (int i = 0; i < n; i++) {
+#if TAVO_BENCH_LIBYUV
+      if (peer) {
+        b.libyuv();
+        continue;
+      }
+#endif
+      b.tavo();
+    }
+    printf("%s %s: %d runs, %d output pixels each\n", r.name, argv[2], n, r.w_dst * r.h_dst);
+    return 0;
+  }
+  fprintf(stderr, "unknown case %s\n", argv[1]);
+  return 2;
+}

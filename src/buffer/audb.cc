@@ -1,0 +1,90 @@
+// Audio buffers: one interleaved sample buffer, or one per channel.
+#include <limits.h>
+#include <stdlib.h>
+
+#include "buffer/refcount.h"
+#include "tavo/buffer.h"
+
+namespace tavo::buffer {
+namespace {
+
+constexpr int kMaxBuffers = 8;
+
+void *default_alloc(unsigned int size, uintptr_t *aux) {
+  *aux = 0;
+  return tavo_malloc_align32(static_cast<int>(size));  // sizes are at most INT_MAX
+}
+
+int default_free(void *block, uintptr_t) {
+  tavo_mfree_align32(block);
+  return 0;
+}
+
+void destroy(tavo_audb *a) {
+  for (int i = 0; i < kMaxBuffers; i++)
+    if (a->addr[i]) a->cb_free(a->addr[i], a->aux[i]);
+  free(a);
+}
+
+}  // namespace
+}  // namespace tavo::buffer
+
+using namespace tavo::buffer;
+
+extern "C" {
+
+TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt, int,
+                                     tavo_fn_alloc cb_alloc, tavo_fn_free cb_free, int *err) {
+  int dummy;
+  int &rc = err ? *err : dummy;
+  if (!cb_alloc) {
+    cb_alloc = default_alloc;
+    cb_free = default_free;
+  } else if (!cb_free) {
+    // The buffers could never be given back.
+    rc = TAVO_ERR_BADARG;
+    return nullptr;
+  }
+  const bool interleaved = afmt >= 1 && afmt <= 99;
+  // Eight buffer entries: more channels than that need one buffer each.
+  if (nch < 1 || (!interleaved && nch > kMaxBuffers)) {
+    rc = TAVO_ERR_BADARG;
+    return nullptr;
+  }
+  const int64_t channel_bytes = ((int64_t{bits} + 7) >> 3) * n;
+  const int64_t buffer_bytes = interleaved ? channel_bytes * nch : channel_bytes;
+  if (channel_bytes < 0 || buffer_bytes > INT_MAX) {
+    rc = TAVO_ERR_BADARG;
+    return nullptr;
+  }
+
+  tavo_audb *a = static_cast<tavo_audb *>(calloc(1, sizeof(tavo_audb)));
+  if (!a) {
+    rc = TAVO_ERR_NOMEM;
+    return nullptr;
+  }
+  a->cb_alloc = cb_alloc;
+  a->cb_free = cb_free;
+  const int buffers = interleaved ? 1 : nch;
+  for (int i = 0; i < buffers; i++) {
+    a->addr[i] = cb_alloc(static_cast<unsigned>(buffer_bytes), &a->aux[i]);
+    if (!a->addr[i]) {
+      a->aux[i] = 0;
+      destroy(a);  // gives back the buffers obtained so far
+      rc = TAVO_ERR_ALLOC;
+      return nullptr;
+    }
+    a->nsamples[i] = n;
+    a->size[i] = static_cast<int>(buffer_bytes);
+  }
+  a->interleaved = interleaved;
+  a->nch = nch;
+  a->bits = bits;
+  a->val = val;
+  a->afmt = afmt;
+  obj_start<tavo_audb, destroy>(a);
+  rc = TAVO_OK;
+  return a;
+}
+
+}  // extern "C"

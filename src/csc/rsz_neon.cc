@@ -1,0 +1,72 @@
+// NEON scaled conversions: each plane gathered 16 outputs at a time (gather_neon.h),
+// converted in registers and stored as whole pixels or rgb565. Rows that the
+// gathering cannot serve (narrow sources or outputs, reductions whose blocks span
+// more than 64 source pixels) take the reference row.
+#include "csc/rsz_neon.h"
+#include "csc/rsz_scaled.h"
+#include "resize/gather_neon.h"
+
+namespace tavo::csc::neon {
+namespace {
+
+using rsz::neon::Block;
+using rsz::neon::RowGrid;
+using scaled::Alpha;
+using scaled::Dst;
+using scaled::Row;
+using scaled::Src;
+
+// rgb565 from bytes: R's top 5 bits, then G's top 6 and B's top 5 shifted in.
+TAVO_INLINE uint16x8_t pack565(uint8x8_t r, uint8x8_t g, uint8x8_t b) {
+  const uint16x8_t x = vsriq_n_u16(vshll_n_u8(r, 8), vshll_n_u8(g, 8), 5);
+  return vsriq_n_u16(x, vshll_n_u8(b, 8), 11);
+}
+
+template <class K>
+struct Blocks {
+  const Row &r;
+  template <int N>
+  TAVO_INLINE void run(const Block &b, int i0) {
+    uint8x16_t s[4];
+    TAVO_UNROLL
+    for (int p = 0; p < K::kPlanes; p++) s[p] = rsz::neon::plane_block<N>(r.top[p], r.bot[p], b);
+    uint8x16_t c[4];
+    if constexpr (K::kSrc == Src::kYuv) {
+      const Rgb16 x = yuv_to_rgb16(s[0], s[1], s[2]);
+      c[0] = x.r, c[1] = x.g, c[2] = x.b;
+    } else {
+      c[0] = s[0], c[1] = s[1], c[2] = s[2];
+    }
+    c[3] = K::kAlpha == Alpha::kPlane ? s[3] : vdupq_n_u8(255);
+    if constexpr (K::kDst == Dst::kWhole) {
+      constexpr PixelOrder o = K::kOrder;
+      uint8_t *p = r.out + o.bytes * i0;
+      if constexpr (o.bytes == 3)
+        vst3q_u8(p, uint8x16x3_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]]}});
+      else
+        vst4q_u8(p, uint8x16x4_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]],
+                                  c[o.component[3]]}});
+    } else {
+      uint8_t *p = r.out + 2 * i0;
+      vst1q_u8(p, vreinterpretq_u8_u16(
+                      pack565(vget_low_u8(c[0]), vget_low_u8(c[1]), vget_low_u8(c[2]))));
+      vst1q_u8(p + 16, vreinterpretq_u8_u16(
+                           pack565(vget_high_u8(c[0]), vget_high_u8(c[1]), vget_high_u8(c[2]))));
+      if constexpr (K::kAlpha != Alpha::kNone) vst1q_u8(r.alpha + i0, c[3]);
+    }
+  }
+};
+
+struct NeonRows {
+  template <class K>
+  static void row(const Row &r) {
+    const RowGrid g(r.wt, r.w, r.ax.shift, r.ax.tap, r.ax.step);
+    if (r.w < 16 || !g.k) return scaled::row_ref<K>(r);
+    rsz::neon::dispatch_blocks(g, r.w, Blocks<K>{r});
+  }
+};
+
+}  // namespace
+}  // namespace tavo::csc::neon
+
+TAVO_CSC_RSZ_DEFINE(neon, NeonRows)

@@ -1,0 +1,229 @@
+// Scaled conversions: the per-row reference, the picture loop shared by the reference
+// and the NEON versions, and the kernels' declarations.
+#ifndef TAVO_SRC_CSC_RSZ_SCALED_H
+#define TAVO_SRC_CSC_RSZ_SCALED_H
+
+#include <stddef.h>
+
+#include "base/common.h"
+#include "csc/pixel.h"
+#include "resize/bilinear.h"
+#include "tavo/csc.h"
+
+namespace tavo::csc::scaled {
+
+enum class Src { kRgb, kYuv };                // planes R, G, B or Y, U, V
+enum class Alpha { kNone, kOpaque, kPlane };  // no alpha, 255, or interpolated plane 3
+enum class Dst { kWhole, k565 };              // whole-pixel by cs_dst, or rgb565 (+ alpha plane)
+
+// One destination row: the planes' upper and lower source rows, the weight column of
+// the row's vertical phase, and where the row goes.
+struct Row {
+  const uint8_t *top[4], *bot[4];
+  const unsigned char *wt;
+  int w;
+  rsz::Axis ax;
+  uint8_t *out;    // whole-pixel: first byte of the row; rgb565: plane 0's row
+  uint8_t *alpha;  // rgb565 with alpha: plane 1's row
+};
+
+template <Src S, Alpha A, Dst D, int kCs>
+struct Kind {
+  static constexpr Src kSrc = S;
+  static constexpr Alpha kAlpha = A;
+  static constexpr Dst kDst = D;
+  static constexpr int kPlanes = A == Alpha::kPlane ? 4 : 3;
+  static constexpr PixelOrder kOrder = pixel_order(kCs);
+};
+
+// Each output pixel: the four taps of every plane weighted and truncated, converted,
+// and stored.
+template <class K>
+void row_ref(const Row &r) {
+  uint32_t u = 0;
+  for (int j = 0; j < r.w; j++, u += static_cast<uint32_t>(r.ax.step)) {
+    const int c0 = rsz::sample_of(u, r.ax.shift), c1 = c0 + r.ax.tap;
+    const unsigned char *w = r.wt + 32 * rsz::phase_of(u);
+    int s[4] = {0, 0, 0, 255};
+    for (int p = 0; p < K::kPlanes; p++)
+      s[p] =
+          (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
+          6;
+    Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
+    if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
+    const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
+    if constexpr (K::kDst == Dst::kWhole) {
+      const int comp[4] = {c.r, c.g, c.b, alpha};
+      uint8_t *px = r.out + K::kOrder.bytes * j;
+      for (int k = 0; k < K::kOrder.bytes; k++)
+        px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
+    } else {
+      const uint16_t v = pack565(c.r, c.g, c.b);
+      r.out[2 * j] = static_cast<uint8_t>(v);
+      r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
+      if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
+    }
+  }
+}
+
+// The picture: row i samples source rows r0 and r0 + tap at i * step. Axes from the
+// exported step function, which every scaled kernel calls first.
+template <class K, void (*kRow)(const Row &)>
+void picture(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
+             int w_dst, int h_dst, const int s_dst[4]) {
+  int xinfo, yinfo;
+  bilinear_rsz_step_size(w_src, h_src, w_dst, h_dst, &xinfo, &yinfo);
+  if (w_dst <= 0 || h_dst <= 0) return;
+  const rsz::Axis ax = rsz::unpack_axis(xinfo), ay = rsz::unpack_axis(yinfo);
+  Row r;
+  r.w = w_dst;
+  r.ax = ax;
+  uint8_t *out0, *alpha0 = nullptr;
+  ptrdiff_t out_stride, alpha_stride = 0;
+  if constexpr (K::kDst == Dst::kWhole) {
+    out0 = static_cast<uint8_t *>(dst[K::kOrder.start]);
+    out_stride = s_dst[0];
+  } else {
+    out0 = static_cast<uint8_t *>(dst[0]);
+    out_stride = s_dst[0] & ~1;  // the plane steps in whole 16-bit words
+    if constexpr (K::kAlpha != Alpha::kNone) {
+      alpha0 = static_cast<uint8_t *>(dst[1]);
+      alpha_stride = s_dst[1];
+    }
+  }
+  uint32_t v = 0;
+  for (int i = 0; i < h_dst; i++, v += static_cast<uint32_t>(ay.step)) {
+    const ptrdiff_t r0 = rsz::sample_of(v, ay.shift), r1 = r0 + ay.tap;
+    for (int p = 0; p < K::kPlanes; p++) {
+      const uint8_t *plane = static_cast<const uint8_t *>(src[p]);
+      r.top[p] = plane + r0 * s_src[p];
+      r.bot[p] = plane + r1 * s_src[p];
+    }
+    r.wt = tavo_tbl_bilinear_rszw + 4 * rsz::phase_of(v);
+    r.out = out0 + i * out_stride;
+    r.alpha = alpha0 ? alpha0 + i * alpha_stride : nullptr;
+    kRow(r);
+  }
+}
+
+// Byte orders: the 24-bit kernels know 400 and 401, the 32-bit ones 500 to 503; any
+// other code (outside their contract) is taken as 400 or 500.
+template <class Rows, Src S, Alpha A>
+void to_whole24(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
+                int w_dst, int h_dst, const int s_dst[4], int cs_dst) {
+  using Bgr = Kind<S, A, Dst::kWhole, 401>;
+  using Rgb = Kind<S, A, Dst::kWhole, 400>;
+  if (cs_dst == 401)
+    picture<Bgr, Rows::template row<Bgr>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+  else
+    picture<Rgb, Rows::template row<Rgb>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+}
+
+template <class Rows, Src S, Alpha A>
+void to_whole32(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
+                int w_dst, int h_dst, const int s_dst[4], int cs_dst) {
+  using Bgra = Kind<S, A, Dst::kWhole, 501>;
+  using Argb = Kind<S, A, Dst::kWhole, 502>;
+  using Abgr = Kind<S, A, Dst::kWhole, 503>;
+  using Rgba = Kind<S, A, Dst::kWhole, 500>;
+  switch (cs_dst) {
+    case 501:
+      picture<Bgra, Rows::template row<Bgra>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+      break;
+    case 502:
+      picture<Argb, Rows::template row<Argb>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+      break;
+    case 503:
+      picture<Abgr, Rows::template row<Abgr>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+      break;
+    default:
+      picture<Rgba, Rows::template row<Rgba>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+  }
+}
+
+template <class Rows, Alpha A>
+void to_565(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
+            int w_dst, int h_dst, const int s_dst[4]) {
+  using K = Kind<Src::kYuv, A, Dst::k565, 400>;
+  picture<K, Rows::template row<K>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+}
+
+struct RefRows {
+  template <class K>
+  static void row(const Row &r) {
+    row_ref<K>(r);
+  }
+};
+
+}  // namespace tavo::csc::scaled
+
+#define TAVO_CSC_RSZ_ARGS                                                                       \
+  void *const src[4], int w_src, int h_src, const int s_src[4], int cs_src, void *const dst[4], \
+      int w_dst, int h_dst, const int s_dst[4], int cs_dst
+
+#define TAVO_CSC_RSZ_KERNELS(ns)                    \
+  namespace tavo::csc::ns {                         \
+  void rsz_r8g8b8_to_rgb888(TAVO_CSC_RSZ_ARGS);     \
+  void rsz_r8g8b8_to_rgba8888(TAVO_CSC_RSZ_ARGS);   \
+  void rsz_r8g8b8a8_to_rgba8888(TAVO_CSC_RSZ_ARGS); \
+  void rsz_yuv444_to_rgb888(TAVO_CSC_RSZ_ARGS);     \
+  void rsz_yuv444_to_rgba8888(TAVO_CSC_RSZ_ARGS);   \
+  void rsz_yuv444a8_to_rgba8888(TAVO_CSC_RSZ_ARGS); \
+  void rsz_yuv444_to_rgb565(TAVO_CSC_RSZ_ARGS);     \
+  void rsz_yuv444a8_to_rgb565a8(TAVO_CSC_RSZ_ARGS); \
+  }
+
+TAVO_CSC_RSZ_KERNELS(ref)
+#if TAVO_HAVE_NEON
+TAVO_CSC_RSZ_KERNELS(neon)
+#endif
+
+// The eight kernels of a namespace from the row type Rows (a struct whose static
+// template row<K> computes one row).
+#define TAVO_CSC_RSZ_DEFINE(ns, Rows)                                                              \
+  namespace tavo::csc::ns {                                                                        \
+  using scaled::Alpha;                                                                             \
+  using scaled::Src;                                                                               \
+  void rsz_r8g8b8_to_rgb888(TAVO_CSC_RSZ_ARGS) {                                                   \
+    (void)cs_src;                                                                                  \
+    scaled::to_whole24<Rows, Src::kRgb, Alpha::kNone>(src, w_src, h_src, s_src, dst, w_dst, h_dst, \
+                                                      s_dst, cs_dst);                              \
+  }                                                                                                \
+  void rsz_r8g8b8_to_rgba8888(TAVO_CSC_RSZ_ARGS) {                                                 \
+    (void)cs_src;                                                                                  \
+    scaled::to_whole32<Rows, Src::kRgb, Alpha::kOpaque>(src, w_src, h_src, s_src, dst, w_dst,      \
+                                                        h_dst, s_dst, cs_dst);                     \
+  }                                                                                                \
+  void rsz_r8g8b8a8_to_rgba8888(TAVO_CSC_RSZ_ARGS) {                                               \
+    (void)cs_src;                                                                                  \
+    scaled::to_whole32<Rows, Src::kRgb, Alpha::kPlane>(src, w_src, h_src, s_src, dst, w_dst,       \
+                                                       h_dst, s_dst, cs_dst);                      \
+  }                                                                                                \
+  void rsz_yuv444_to_rgb888(TAVO_CSC_RSZ_ARGS) {                                                   \
+    (void)cs_src;                                                                                  \
+    scaled::to_whole24<Rows, Src::kYuv, Alpha::kNone>(src, w_src, h_src, s_src, dst, w_dst, h_dst, \
+                                                      s_dst, cs_dst);                              \
+  }                                                                                                \
+  void rsz_yuv444_to_rgba8888(TAVO_CSC_RSZ_ARGS) {                                                 \
+    (void)cs_src;                                                                                  \
+    scaled::to_whole32<Rows, Src::kYuv, Alpha::kOpaque>(src, w_src, h_src, s_src, dst, w_dst,      \
+                                                        h_dst, s_dst, cs_dst);                     \
+  }                                                                                                \
+  void rsz_yuv444a8_to_rgba8888(TAVO_CSC_RSZ_ARGS) {                                               \
+    (void)cs_src;                                                                                  \
+    scaled::to_whole32<Rows, Src::kYuv, Alpha::kPlane>(src, w_src, h_src, s_src, dst, w_dst,       \
+                                                       h_dst, s_dst, cs_dst);                      \
+  }                                                                                                \
+  void rsz_yuv444_to_rgb565(TAVO_CSC_RSZ_ARGS) {                                                   \
+    (void)cs_src;                                                                                  \
+    (void)cs_dst;                                                                                  \
+    scaled::to_565<Rows, Alpha::kNone>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);        \
+  }                                                                                                \
+  void rsz_yuv444a8_to_rgb565a8(TAVO_CSC_RSZ_ARGS) {                                               \
+    (void)cs_src;                                                                                  \
+    (void)cs_dst;                                                                                  \
+    scaled::to_565<Rows, Alpha::kPlane>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);       \
+  }                                                                                                \
+  }
+
+#endif  // TAVO_SRC_CSC_RSZ_SCALED_H

@@ -1,0 +1,78 @@
+// The bilinear sampling grid shared by the resizer and the scaled conversions:
+// the decimation rule, the per-axis step and the 8 x 8 phase weight table.
+#ifndef TAVO_SRC_RESIZE_BILINEAR_H
+#define TAVO_SRC_RESIZE_BILINEAR_H
+
+#include <stdint.h>
+
+#include "base/common.h"
+
+namespace tavo::rsz {
+
+constexpr int kFracBits = 18;    // fraction bits of a position
+constexpr int kPhaseShift = 15;  // bits 17..15 of a position are its phase
+
+// Shift s for an integer size ratio r: 0 for r <= 2, else ceil(log2 r) - 1, so 2^s is
+// the largest power of two below r (16 at most: ratios above 31 count as 31).
+constexpr uint8_t kDecimation[32] = {0, 0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3,
+                                     3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+
+struct WeightTable {
+  uint8_t w[256];
+};
+
+// Entry (a, b) at 32a + 4b: the upper-left, upper-right, lower-left and lower-right
+// weights; each entry adds up to 64.
+constexpr WeightTable make_weights() {
+  WeightTable t{};
+  for (int a = 0; a < 8; a++)
+    for (int b = 0; b < 8; b++) {
+      uint8_t *e = t.w + 32 * a + 4 * b;
+      e[0] = static_cast<uint8_t>((8 - a) * (8 - b));
+      e[1] = static_cast<uint8_t>(a * (8 - b));
+      e[2] = static_cast<uint8_t>((8 - a) * b);
+      e[3] = static_cast<uint8_t>(a * b);
+    }
+  return t;
+}
+constexpr WeightTable kWeights = make_weights();
+
+// One axis of the grid.
+struct Axis {
+  int shift;  // decimation shift, 0..4
+  int step;   // destination-to-source step, 18 fraction bits, in decimated samples
+  int tap;    // distance of the second tap in source samples: 2^shift, or 0 when the
+              // step is 0 (a source of one sample, whose second tap has weight 0)
+};
+
+// The axis from source size s and destination size d. A destination size of 0 or
+// less gives the all-zero axis; a negative ratio (a negative source size, outside
+// every contract) counts as 0 so that the table is never read outside.
+constexpr Axis make_axis(int s, int d) {
+  if (d <= 0) return Axis{0, 0, 0};
+  int r = s / d;
+  r = r < 0 ? 0 : r > 31 ? 31 : r;
+  const int shift = kDecimation[r];
+  const int64_t span = static_cast<int64_t>((s - 1) >> shift) * (int64_t{1} << kFracBits);
+  const int step = static_cast<int>(span / d);
+  return Axis{shift, step, step > 0 ? 1 << shift : 0};
+}
+
+// The packed axis word: shift in bits 2..0, step above.
+constexpr int pack_axis(const Axis &a) {
+  return static_cast<int>(static_cast<uint32_t>(a.step) << 3) | a.shift;
+}
+constexpr Axis unpack_axis(int word) {
+  const int shift = word & 7, step = word >> 3;
+  return Axis{shift, step, step > 0 ? 1 << shift : 0};
+}
+
+// Source sample of grid position p (in samples, not decimated) and its phase.
+constexpr int sample_of(uint32_t pos, int shift) {
+  return static_cast<int>(pos >> kFracBits) << shift;
+}
+constexpr int phase_of(uint32_t pos) { return static_cast<int>(pos >> kPhaseShift) & 7; }
+
+}  // namespace tavo::rsz
+
+#endif  // TAVO_SRC_RESIZE_BILINEAR_H

@@ -1,0 +1,209 @@
+// NEON bilinear gathering of 16 output samples at a time from 8-bit channel planes.
+//
+// For a block of 16 consecutive outputs the taps lie in a window of at most 16 * K
+// source pixels (K = 1..4) that starts at the block's first tap, or earlier near the
+// end of the row so that the window never passes the row's last tap. Each channel
+// of the window sits in K registers and table lookups pick the four taps of every
+// lane; the per-lane weights come from the row's weight column by a lookup on the
+// phase. Sums of four products of at most 64 * 255 stay below 2^14, so 16-bit lanes
+// hold them exactly. Used by the resizer's row kernels and by the scaled conversions.
+#ifndef TAVO_SRC_RESIZE_GATHER_NEON_H
+#define TAVO_SRC_RESIZE_GATHER_NEON_H
+
+#include <arm_neon.h>
+
+#include "resize/bilinear.h"
+
+// Loops over channels, planes and registers are short and fixed: unrolled, they keep
+// every vector in a register.
+#define TAVO_UNROLL _Pragma("GCC unroll 16")
+
+namespace tavo::rsz::neon {
+
+// K registers of one channel of the window, as the table-lookup instructions take
+// them.
+template <int K>
+struct WindowOf;
+template <>
+struct WindowOf<1> {
+  using T = uint8x16_t;
+};
+template <>
+struct WindowOf<2> {
+  using T = uint8x16x2_t;
+};
+template <>
+struct WindowOf<3> {
+  using T = uint8x16x3_t;
+};
+template <>
+struct WindowOf<4> {
+  using T = uint8x16x4_t;
+};
+template <int K>
+using Window = typename WindowOf<K>::T;
+
+TAVO_INLINE uint8x16_t lookup(uint8x16_t t, uint8x16_t idx) { return vqtbl1q_u8(t, idx); }
+TAVO_INLINE uint8x16_t lookup(uint8x16x2_t t, uint8x16_t idx) { return vqtbl2q_u8(t, idx); }
+TAVO_INLINE uint8x16_t lookup(uint8x16x3_t t, uint8x16_t idx) { return vqtbl3q_u8(t, idx); }
+TAVO_INLINE uint8x16_t lookup(uint8x16x4_t t, uint8x16_t idx) { return vqtbl4q_u8(t, idx); }
+
+// K registers of one plane from p.
+template <int K>
+TAVO_INLINE Window<K> load_window(const uint8_t *p) {
+  if constexpr (K == 1) {
+    return vld1q_u8(p);
+  } else if constexpr (K == 2) {
+    return vld1q_u8_x2(p);
+  } else if constexpr (K == 3) {
+    return vld1q_u8_x3(p);
+  } else {
+    return vld1q_u8_x4(p);
+  }
+}
+
+// A window from K channel registers loaded one by one (de-interleaved loads).
+template <int K>
+TAVO_INLINE Window<K> make_window(const uint8x16_t *v) {
+  if constexpr (K == 1) {
+    return v[0];
+  } else if constexpr (K == 2) {
+    return uint8x16x2_t{{v[0], v[1]}};
+  } else if constexpr (K == 3) {
+    return uint8x16x3_t{{v[0], v[1], v[2]}};
+  } else {
+    return uint8x16x4_t{{v[0], v[1], v[2], v[3]}};
+  }
+}
+
+// Horizontal geometry of one row, fixed for all its blocks.
+struct RowGrid {
+  uint32_t step;
+  int shift, tap;
+  int last_tap;          // the last source pixel any output reads
+  uint32x4_t lane[4];    // k * step for lanes k = 0..15
+  uint8x16_t weight[4];  // weight[k][a]: tap k's weight at horizontal phase a
+  uint8x16_t tap_v;
+
+  // The window size in registers that every block of this row fits in, or 0 when
+  // the row is too short for the vector path or its blocks are too wide.
+  int k;
+
+  RowGrid(const unsigned char *wt, int w, int shift_, int tap_, int step_)
+      : step(static_cast<uint32_t>(step_)), shift(shift_), tap(tap_) {
+    last_tap = sample_of((static_cast<uint32_t>(w) - 1) * step, shift) + tap;
+    // Taps of outputs i0 .. i0 + 15 span at most (floor(15 step) + 1) decimated steps
+    // plus the tap distance.
+    const uint64_t cols = ((static_cast<uint64_t>(step) * 15) >> kFracBits) + 1;
+    const uint64_t span = (cols << shift) + static_cast<uint64_t>(tap) + 1;
+    const int need = static_cast<int>((span + 15) / 16);
+    k = (w >= 16 && need <= 4 && last_tap + 1 >= 16 * need) ? need : 0;
+    TAVO_UNROLL
+    for (int j = 0; j < 4; j++) {
+      const uint32_t base[4] = {4u * j, 4u * j + 1, 4u * j + 2, 4u * j + 3};
+      lane[j] = vmulq_n_u32(vld1q_u32(base), step);
+    }
+    uint8x8x4_t t = {{vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0)}};
+    t = vld4_lane_u8(wt + 0, t, 0);
+    t = vld4_lane_u8(wt + 32, t, 1);
+    t = vld4_lane_u8(wt + 64, t, 2);
+    t = vld4_lane_u8(wt + 96, t, 3);
+    t = vld4_lane_u8(wt + 128, t, 4);
+    t = vld4_lane_u8(wt + 160, t, 5);
+    t = vld4_lane_u8(wt + 192, t, 6);
+    t = vld4_lane_u8(wt + 224, t, 7);
+    TAVO_UNROLL
+    for (int j = 0; j < 4; j++) weight[j] = vcombine_u8(t.val[j], t.val[j]);
+    tap_v = vdupq_n_u8(static_cast<uint8_t>(tap));
+  }
+};
+
+// Taps and weights of the 16 outputs starting at output i0.
+struct Block {
+  int base;  // first source pixel of the window
+  uint8x16_t idx0, idx1;
+  uint8x16_t w[4];
+};
+
+template <int K>
+TAVO_INLINE Block block_at(const RowGrid &g, int i0) {
+  Block b;
+  const uint32_t u0 = static_cast<uint32_t>(i0) * g.step;
+  const int x0 = sample_of(u0, g.shift);
+  const int latest = g.last_tap + 1 - 16 * K;
+  b.base = x0 < latest ? x0 : latest;
+  const uint32x4_t u = vdupq_n_u32(u0);
+  // Positions in eighths of a decimated step: below 2^16 since positions are
+  // below 2^31.
+  const uint16x8_t e0 = vshrn_high_n_u32(vshrn_n_u32(vaddq_u32(u, g.lane[0]), kPhaseShift),
+                                         vaddq_u32(u, g.lane[1]), kPhaseShift);
+  const uint16x8_t e1 = vshrn_high_n_u32(vshrn_n_u32(vaddq_u32(u, g.lane[2]), kPhaseShift),
+                                         vaddq_u32(u, g.lane[3]), kPhaseShift);
+  const int16x8_t sh = vdupq_n_s16(static_cast<int16_t>(g.shift));
+  const uint16x8_t base = vdupq_n_u16(static_cast<uint16_t>(b.base));
+  const uint16x8_t x0v = vsubq_u16(vshlq_u16(vshrq_n_u16(e0, 3), sh), base);
+  const uint16x8_t x1v = vsubq_u16(vshlq_u16(vshrq_n_u16(e1, 3), sh), base);
+  b.idx0 = vuzp1q_u8(vreinterpretq_u8_u16(x0v), vreinterpretq_u8_u16(x1v));
+  b.idx1 = vaddq_u8(b.idx0, g.tap_v);
+  const uint8x16_t phase =
+      vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(e0), vreinterpretq_u8_u16(e1)), vdupq_n_u8(7));
+  TAVO_UNROLL
+  for (int j = 0; j < 4; j++) b.w[j] = vqtbl1q_u8(g.weight[j], phase);
+  return b;
+}
+
+// The weighted sums of one channel for the 16 outputs of a block, low and high
+// eight lanes.
+TAVO_INLINE uint16x8x2_t sums4(uint8x16_t p00, uint8x16_t p01, uint8x16_t p10, uint8x16_t p11,
+                               const uint8x16_t *w) {
+  uint16x8_t lo = vmull_u8(vget_low_u8(p00), vget_low_u8(w[0]));
+  uint16x8_t hi = vmull_high_u8(p00, w[0]);
+  lo = vmlal_u8(lo, vget_low_u8(p01), vget_low_u8(w[1]));
+  hi = vmlal_high_u8(hi, p01, w[1]);
+  lo = vmlal_u8(lo, vget_low_u8(p10), vget_low_u8(w[2]));
+  hi = vmlal_high_u8(hi, p10, w[2]);
+  lo = vmlal_u8(lo, vget_low_u8(p11), vget_low_u8(w[3]));
+  hi = vmlal_high_u8(hi, p11, w[3]);
+  return uint16x8x2_t{{lo, hi}};
+}
+
+template <class W>
+TAVO_INLINE uint16x8x2_t sums(const W &top, const W &bot, const Block &b) {
+  return sums4(lookup(top, b.idx0), lookup(top, b.idx1), lookup(bot, b.idx0), lookup(bot, b.idx1),
+               b.w);
+}
+
+// The 16 results of one channel, truncated to 8 bits.
+TAVO_INLINE uint8x16_t narrow(uint16x8x2_t s) {
+  return vshrn_high_n_u16(vshrn_n_u16(s.val[0], 6), s.val[1], 6);
+}
+
+// One 8-bit plane: 16 results at output i0 from the plane's upper and lower rows.
+template <int K>
+TAVO_INLINE uint8x16_t plane_block(const uint8_t *top, const uint8_t *bot, const Block &b) {
+  return narrow(sums(load_window<K>(top + b.base), load_window<K>(bot + b.base), b));
+}
+
+// Runs fn.template block<K>(block, i0) over a row of w >= 16 outputs: whole blocks,
+// then a last block that ends at the row's end and may overlap the one before it
+// (its outputs are the same values, written again).
+template <int K, class Fn>
+TAVO_INLINE void for_blocks(const RowGrid &g, int w, Fn &&fn) {
+  int i0 = 0;
+  for (; i0 + 16 <= w; i0 += 16) fn.template run<K>(block_at<K>(g, i0), i0);
+  if (i0 < w) fn.template run<K>(block_at<K>(g, w - 16), w - 16);
+}
+
+template <class Fn>
+void dispatch_blocks(const RowGrid &g, int w, Fn &&fn) {
+  switch (g.k) {
+    case 1: for_blocks<1>(g, w, fn); break;
+    case 2: for_blocks<2>(g, w, fn); break;
+    case 3: for_blocks<3>(g, w, fn); break;
+    default: for_blocks<4>(g, w, fn); break;
+  }
+}
+
+}  // namespace tavo::rsz::neon
+
+#endif  // TAVO_SRC_RESIZE_GATHER_NEON_H

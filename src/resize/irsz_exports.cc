@@ -1,0 +1,73 @@
+// Exported resizer kernels and the resizer's weight table.
+#include "resize/irsz_kernels.h"
+#include "tavo/resize.h"
+
+namespace tavo::rsz {
+#if TAVO_HAVE_NEON
+namespace impl = neon;
+#else
+namespace impl = ref;
+#endif
+}  // namespace tavo::rsz
+
+using namespace tavo::rsz;
+
+extern "C" {
+
+const unsigned char tavo_irsz_tbl_rsz_weight[256] = {
+#define W(a, b) (8 - a) * (8 - b), a *(8 - b), (8 - a) * b, a *b
+#define ROW(a) W(a, 0), W(a, 1), W(a, 2), W(a, 3), W(a, 4), W(a, 5), W(a, 6), W(a, 7)
+    ROW(0), ROW(1), ROW(2), ROW(3), ROW(4),
+    ROW(5), ROW(6), ROW(7)
+#undef ROW
+#undef W
+};
+
+TAVO_API void tavo_irsz8b_line(const void *const src[2], const unsigned char *wt, int w_dst,
+                               int shift, int tap, int step, void *dst) {
+  impl::line_8b(src, wt, w_dst, shift, tap, step, dst);
+}
+TAVO_API void tavo_irsz8b8b8b_line(const void *const src[2], const unsigned char *wt, int w_dst,
+                                   int shift, int tap, int step, void *dst) {
+  impl::line_888(src, wt, w_dst, shift, tap, step, dst);
+}
+TAVO_API void tavo_irsz8b8b8b_5b6b5b_line(const void *const src[2], const unsigned char *wt,
+                                          int w_dst, int shift, int tap, int step, void *dst) {
+  impl::line_888_565(src, wt, w_dst, shift, tap, step, dst);
+}
+TAVO_API void tavo_irsz5b6b5b_line(const void *const src[2], const unsigned char *wt, int w_dst,
+                                   int shift, int tap, int step, void *dst) {
+  impl::line_565(src, wt, w_dst, shift, tap, step, dst);
+}
+TAVO_API void tavo_irsz8b8b8b8b_line(const void *const src[2], const unsigned char *wt, int w_dst,
+                                     int shift, int tap, int step, void *dst) {
+  impl::line_8888(src, wt, w_dst, shift, tap, step, dst);
+}
+
+TAVO_API void tavo_irsz8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
+                               void *dst, int xinfo, int yinfo) {
+  full<impl::line_8b>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+}
+TAVO_API void tavo_irsz8b8b8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
+                                   void *dst, int xinfo, int yinfo) {
+  full<impl::line_888>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+}
+TAVO_API void tavo_irsz8b8b8b_5b6b5b_full(const void *src, int s_src, int w_dst, int h_dst,
+                                          int s_dst, void *dst, int xinfo, int yinfo) {
+  full<impl::line_888_565>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+}
+// Strides in 16-bit pixels.
+TAVO_API void tavo_irsz5b6b5b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
+                                   void *dst, int xinfo, int yinfo) {
+  full<impl::line_565>(src, 2 * static_cast<ptrdiff_t>(s_src), w_dst, h_dst,
+                       2 * static_cast<ptrdiff_t>(s_dst), dst, xinfo, yinfo);
+}
+TAVO_API void tavo_irsz8b8b8b8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
+                                     void *dst, int xinfo, int yinfo) {
+  full<impl::line_8888>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+}
+
+}  // extern "C"
+
+// The exported table is the one the kernels use internally.
+static_assert(sizeof tavo_irsz_tbl_rsz_weight == sizeof kWeights.w);

@@ -1,0 +1,57 @@
+// Resizer row kernels, the reference and the NEON versions, and the whole-picture
+// loop that both share. The exported tavo_irsz*_line / _full functions forward to
+// one of them, chosen at compile time.
+#ifndef TAVO_SRC_RESIZE_IRSZ_KERNELS_H
+#define TAVO_SRC_RESIZE_IRSZ_KERNELS_H
+
+#include <stddef.h>
+
+#include "base/common.h"
+#include "resize/bilinear.h"
+
+namespace tavo::rsz {
+
+// One output row of w pixels from the rows src[0] (upper) and src[1] (lower); wt is
+// the weight column of the row's vertical phase. Reads pixels 0 .. last tap of the
+// last output of each row and nothing else.
+using LineFn = void (*)(const void *const src[2], const unsigned char *wt, int w, int shift,
+                        int tap, int step, void *dst);
+
+#define TAVO_IRSZ_KERNELS(ns)                                                                     \
+  namespace ns {                                                                                  \
+  void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,      \
+               int step, void *dst);                                                              \
+  void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,     \
+                int step, void *dst);                                                             \
+  void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, \
+                    int step, void *dst);                                                         \
+  void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,     \
+                int step, void *dst);                                                             \
+  void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,    \
+                 int step, void *dst);                                                            \
+  }
+
+TAVO_IRSZ_KERNELS(ref)
+#if TAVO_HAVE_NEON
+TAVO_IRSZ_KERNELS(neon)
+#endif
+
+// The whole picture: output row j samples source rows y and y + tap at the vertical
+// position j * step and runs the row kernel on them. Strides in bytes.
+template <LineFn kLine>
+void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+          int yinfo) {
+  const Axis ax = unpack_axis(xinfo), ay = unpack_axis(yinfo);
+  const unsigned char *s = static_cast<const unsigned char *>(src);
+  unsigned char *d = static_cast<unsigned char *>(dst);
+  uint32_t v = 0;
+  for (int j = 0; j < h; j++, v += static_cast<uint32_t>(ay.step)) {
+    const ptrdiff_t y = sample_of(v, ay.shift);
+    const void *const rows[2] = {s + y * s_src, s + (y + ay.tap) * s_src};
+    kLine(rows, kWeights.w + 4 * phase_of(v), w, ax.shift, ax.tap, ax.step, d + j * s_dst);
+  }
+}
+
+}  // namespace tavo::rsz
+
+#endif  // TAVO_SRC_RESIZE_IRSZ_KERNELS_H

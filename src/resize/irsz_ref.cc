@@ -1,0 +1,103 @@
+// Reference row kernels: each output pixel from its four taps, as the sampling rule
+// states it. On targets without NEON they are also the exported versions.
+#include "resize/irsz_kernels.h"
+
+namespace tavo::rsz::ref {
+namespace {
+
+// A pixel layout of kCh channels: taps() splits the source
+// pixel at x into its channels, store() writes output i from the channels' weighted
+// sums (each at most 64 times a channel's maximum).
+struct Gray {
+  static constexpr int kCh = 1;
+  static void taps(const uint8_t *row, int x, int *c) { c[0] = row[x]; }
+  static void store(uint8_t *dst, int i, const int *s) { dst[i] = static_cast<uint8_t>(s[0] >> 6); }
+};
+
+template <int kN>
+struct Bytes {
+  static constexpr int kCh = kN;
+  static void taps(const uint8_t *row, int x, int *c) {
+    for (int k = 0; k < kN; k++) c[k] = row[kN * x + k];
+  }
+  static void store(uint8_t *dst, int i, const int *s) {
+    for (int k = 0; k < kN; k++) dst[kN * i + k] = static_cast<uint8_t>(s[k] >> 6);
+  }
+};
+
+inline void store_le16(uint8_t *p, int v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// Three bytes in, 5-6-5 out: the three 8-bit results, truncated to 5, 6 and 5 bits.
+struct Bytes3To565 {
+  static constexpr int kCh = 3;
+  static void taps(const uint8_t *row, int x, int *c) { Bytes<3>::taps(row, x, c); }
+  static void store(uint8_t *dst, int i, const int *s) {
+    const int t0 = s[0] >> 6, t1 = s[1] >> 6, t2 = s[2] >> 6;
+    store_le16(dst + 2 * i, (t0 >> 3) << 11 | (t1 >> 2) << 5 | (t2 >> 3));
+  }
+};
+
+// 5-6-5 in and out: each field widened to 8 bits (low bits zero), weighted, and the
+// sums cut back to 5, 6 and 5 bits.
+struct Rgb565 {
+  static constexpr int kCh = 3;
+  static void taps(const uint8_t *row, int x, int *c) {
+    const int p = row[2 * x] | row[2 * x + 1] << 8;
+    c[0] = (p >> 11) << 3;
+    c[1] = ((p >> 5) & 63) << 2;
+    c[2] = (p & 31) << 3;
+  }
+  static void store(uint8_t *dst, int i, const int *s) {
+    store_le16(dst + 2 * i,
+               ((s[0] >> 9) & 31) << 11 | ((s[1] >> 8) & 63) << 5 | ((s[2] >> 9) & 31));
+  }
+};
+
+template <class F>
+void line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
+          void *dst) {
+  const uint8_t *top = static_cast<const uint8_t *>(src[0]);
+  const uint8_t *bot = static_cast<const uint8_t *>(src[1]);
+  uint8_t *out = static_cast<uint8_t *>(dst);
+  uint32_t u = 0;
+  for (int i = 0; i < w; i++, u += static_cast<uint32_t>(step)) {
+    const int x = sample_of(u, shift);
+    const unsigned char *wa = wt + 32 * phase_of(u);
+    int p00[4], p01[4], p10[4], p11[4], s[4];
+    F::taps(top, x, p00);
+    F::taps(top, x + tap, p01);
+    F::taps(bot, x, p10);
+    F::taps(bot, x + tap, p11);
+    for (int c = 0; c < F::kCh; c++)
+      s[c] = wa[0] * p00[c] + wa[1] * p01[c] + wa[2] * p10[c] + wa[3] * p11[c];
+    F::store(out, i, s);
+  }
+}
+
+}  // namespace
+
+void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
+             void *dst) {
+  line<Gray>(src, wt, w, shift, tap, step, dst);
+}
+void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+              int step, void *dst) {
+  line<Bytes<3>>(src, wt, w, shift, tap, step, dst);
+}
+void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+                  int step, void *dst) {
+  line<Bytes3To565>(src, wt, w, shift, tap, step, dst);
+}
+void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+              int step, void *dst) {
+  line<Rgb565>(src, wt, w, shift, tap, step, dst);
+}
+void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+               int step, void *dst) {
+  line<Bytes<4>>(src, wt, w, shift, tap, step, dst);
+}
+
+}  // namespace tavo::rsz::ref

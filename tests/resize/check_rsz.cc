@@ -1,0 +1,228 @@
+// Scaled conversions against their references: every kernel and byte order, planes
+// with their own strides and misalignments, destinations with guards, sizes from
+// single pixels to reductions past the decimation cap; and the vector colour formula
+// against the scalar one for every U, V pair.
+#include <string>
+#include <vector>
+
+#include "common/checkasm.h"
+#include "csc/pixel.h"
+#include "csc/rsz_scaled.h"
+#include "tavo/csc.h"
+#if TAVO_HAVE_NEON
+#include "csc/rsz_neon.h"
+#endif
+
+namespace tavo::test {
+namespace {
+
+using Kernel = void (*)(void *const[4], int, int, const int[4], int, void *const[4], int, int,
+                        const int[4], int);
+struct ScaledKernel {
+  const char *name;
+  Kernel exported, reference;
+  int planes;
+  bool rgb565;
+  std::vector<int> orders;  // cs_dst values
+};
+
+const ScaledKernel kKernels[] = {
+    {"csc_rsz_r8g8b8_to_rgb888",
+     tavo_csc_rsz_r8g8b8_to_rgb888,
+     csc::ref::rsz_r8g8b8_to_rgb888,
+     3,
+     false,
+     {400, 401}},
+    {"csc_rsz_r8g8b8_to_rgba8888",
+     tavo_csc_rsz_r8g8b8_to_rgba8888,
+     csc::ref::rsz_r8g8b8_to_rgba8888,
+     3,
+     false,
+     {500, 501, 502, 503}},
+    {"csc_rsz_r8g8b8a8_to_rgba8888",
+     tavo_csc_rsz_r8g8b8a8_to_rgba8888,
+     csc::ref::rsz_r8g8b8a8_to_rgba8888,
+     4,
+     false,
+     {500, 501, 502, 503}},
+    {"csc_rsz_yuv444_to_rgb888",
+     tavo_csc_rsz_yuv444_to_rgb888,
+     csc::ref::rsz_yuv444_to_rgb888,
+     3,
+     false,
+     {400, 401}},
+    {"csc_rsz_yuv444_to_rgba8888",
+     tavo_csc_rsz_yuv444_to_rgba8888,
+     csc::ref::rsz_yuv444_to_rgba8888,
+     3,
+     false,
+     {500, 501, 502, 503}},
+    {"csc_rsz_yuv444a8_to_rgba8888",
+     tavo_csc_rsz_yuv444a8_to_rgba8888,
+     csc::ref::rsz_yuv444a8_to_rgba8888,
+     4,
+     false,
+     {500, 501, 502, 503}},
+    {"csc_rsz_yuv444_to_rgb565",
+     tavo_csc_rsz_yuv444_to_rgb565,
+     csc::ref::rsz_yuv444_to_rgb565,
+     3,
+     true,
+     {200}},
+    {"csc_rsz_yuv444a8_to_rgb565a8",
+     tavo_csc_rsz_yuv444a8_to_rgb565a8,
+     csc::ref::rsz_yuv444a8_to_rgb565a8,
+     4,
+     true,
+     {650}},
+};
+
+struct Size {
+  int w_src, h_src, w_dst, h_dst;
+};
+
+// Source planes and a destination (one packed plane, or the rgb565 plane and the
+// alpha plane) with the kernel's address and stride arrays filled as a caller does.
+struct Pictures {
+  std::vector<Plane<uint8_t>> src;
+  std::vector<Plane<uint8_t>> dst;
+  void *src_addr[4] = {}, *dst_addr[4] = {};
+  int s_src[4] = {}, s_dst[4] = {};
+
+  Pictures(const ScaledKernel &k, int cs, const Size &s, Rng &rng, Pattern pattern) {
+    for (int p = 0; p < k.planes; p++) {
+      Plane<uint8_t> plane(s.w_src, s.h_src, s.w_src + rng.range(0, 20), rng.range(0, 15));
+      plane.fill_all_random(rng);
+      Case::fill(plane, p == 0 ? pattern : Pattern::kRandom, rng, 8);
+      src.push_back(plane);
+    }
+    if (k.rgb565) {
+      dst.emplace_back(2 * s.w_dst, s.h_dst, 2 * s.w_dst + 2 * rng.range(0, 3),
+                       2 * rng.range(0, 7));
+      if (k.planes == 4)
+        dst.emplace_back(s.w_dst, s.h_dst, s.w_dst + rng.range(0, 9), rng.range(0, 15));
+    } else {
+      const csc::PixelOrder o = csc::pixel_order(cs);
+      dst.emplace_back(o.bytes * s.w_dst, s.h_dst, o.bytes * (s.w_dst + rng.range(0, 4)),
+                       rng.range(0, 15));
+    }
+    rebase(k, cs);
+  }
+  Pictures(const Pictures &o) : src(o.src), dst(o.dst) {}
+  void rebase(const ScaledKernel &k, int cs) {
+    for (size_t p = 0; p < src.size(); p++) {
+      src_addr[p] = src[p].data();
+      s_src[p] = src[p].stride();
+    }
+    if (k.rgb565) {
+      for (size_t p = 0; p < dst.size(); p++) {
+        dst_addr[p] = dst[p].data();
+        s_dst[p] = dst[p].stride();
+      }
+      // Plane 0 steps by the stride rounded down to even: passing the odd stride above
+      // the plane's, the guard check catches a kernel that uses it unrounded.
+      s_dst[0] = dst[0].stride() + 1;
+    } else {
+      // Whole-pixel form: element c is the address of component c (R, G, B, A).
+      const csc::PixelOrder o = csc::pixel_order(cs);
+      for (int b = 0; b < o.bytes; b++) {
+        dst_addr[o.component[b]] = dst[0].data() + b;
+        s_dst[o.component[b]] = dst[0].stride();
+      }
+      s_dst[0] = dst[0].stride();
+    }
+  }
+};
+
+void check_kernels(Checker &chk) {
+  std::vector<Size> sizes = {{1, 1, 1, 1},     {1, 1, 19, 3},    {2, 2, 16, 16},   {16, 16, 16, 9},
+                             {4, 7, 4, 3},     {33, 9, 17, 5},   {100, 20, 64, 7}, {40, 40, 95, 33},
+                             {64, 3, 31, 2},   {300, 6, 17, 3},  {1000, 4, 10, 2}, {129, 9, 127, 9},
+                             {640, 4, 320, 2}, {640, 4, 959, 5}, {47, 31, 16, 10}};
+  Rng pick(91);
+  for (int i = 0; i < 12; i++)
+    sizes.push_back({pick.range(1, 200), pick.range(1, 30), pick.range(1, 160), pick.range(1, 20)});
+  for (const ScaledKernel &k : kKernels) {
+    if (!chk.want(k.name)) continue;
+    bool ok = true;
+    for (int cs : k.orders) {
+      Rng rng(7 + cs);
+      for (const Size &s : sizes) {
+        for (Pattern pattern : {Pattern::kRandom, Pattern::kMax, Pattern::kMin}) {
+          Pictures want(k, cs, s, rng, pattern), got(want);
+          got.rebase(k, cs);
+          k.reference(want.src_addr, s.w_src, s.h_src, want.s_src, 0, want.dst_addr, s.w_dst,
+                      s.h_dst, want.s_dst, cs);
+          k.exported(got.src_addr, s.w_src, s.h_src, got.s_src, 0, got.dst_addr, s.w_dst, s.h_dst,
+                     got.s_dst, cs);
+          Case c;
+          c.w = s.w_dst;
+          c.h = s.h_dst;
+          const std::string what = "cs " + std::to_string(cs) + " from " + std::to_string(s.w_src) +
+                                   "x" + std::to_string(s.h_src);
+          for (size_t p = 0; p < want.dst.size() && ok; p++)
+            ok = chk.planes(want.dst[p], got.dst[p], c, what);
+          if (!ok) break;
+        }
+        if (!ok) break;
+      }
+      if (!ok) break;
+    }
+    if (!chk.benching()) continue;
+    const Size kBench[] = {{1280, 720, 640, 360}, {640, 360, 1280, 720}, {1920, 1080, 1280, 720}};
+    for (const Size &s : kBench) {
+      Rng rng(1);
+      Pictures p(k, k.orders[0], s, rng, Pattern::kRandom);
+      chk.bench(
+          std::string(k.name) + " " + std::to_string(s.w_src) + "x" + std::to_string(s.h_src) +
+              "->" + std::to_string(s.w_dst) + "x" + std::to_string(s.h_dst),
+          double(s.w_dst) * s.h_dst, "px",
+          [&] {
+            k.exported(p.src_addr, s.w_src, s.h_src, p.s_src, 0, p.dst_addr, s.w_dst, s.h_dst,
+                       p.s_dst, k.orders[0]);
+          },
+          [&] {
+            k.reference(p.src_addr, s.w_src, s.h_src, p.s_src, 0, p.dst_addr, s.w_dst, s.h_dst,
+                        p.s_dst, k.orders[0]);
+          });
+    }
+  }
+}
+
+// The vector colour formula for every U, V pair, with Y sweeping 0..255 across the
+// lanes and pairs.
+void check_colour(Checker &chk) {
+#if TAVO_HAVE_NEON
+  if (!chk.want("csc_rsz yuv_to_rgb16")) return;
+  uint8_t y[16], u[16], v[16], r[16], g[16], b[16];
+  for (int pair = 0; pair < 65536; pair += 16) {
+    for (int l = 0; l < 16; l++) {
+      u[l] = static_cast<uint8_t>((pair + l) >> 8);
+      v[l] = static_cast<uint8_t>(pair + l);
+      y[l] = static_cast<uint8_t>((pair >> 4) * 7 + l * 37);
+    }
+    const csc::neon::Rgb16 c = csc::neon::yuv_to_rgb16(vld1q_u8(y), vld1q_u8(u), vld1q_u8(v));
+    vst1q_u8(r, c.r);
+    vst1q_u8(g, c.g);
+    vst1q_u8(b, c.b);
+    for (int l = 0; l < 16; l++) {
+      const csc::Rgb want = csc::yuv_to_rgb(y[l], u[l], v[l]);
+      if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
+        chk.fail("Y " + std::to_string(y[l]) + " U " + std::to_string(u[l]) + " V " +
+                 std::to_string(v[l]) + ": got " + std::to_string(r[l]) + "," +
+                 std::to_string(g[l]) + "," + std::to_string(b[l]));
+        return;
+      }
+    }
+  }
+#else
+  (void)chk;
+#endif
+}
+
+}  // namespace
+
+void check_rsz(Checker &chk) { check_kernels(chk); }
+void check_rsz_colour(Checker &chk) { check_colour(chk); }
+
+}  // namespace tavo::test
