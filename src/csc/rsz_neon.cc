@@ -42,10 +42,10 @@ struct Blocks {
       constexpr PixelOrder o = K::kOrder;
       uint8_t *p = r.out + o.bytes * i0;
       if constexpr (o.bytes == 3)
-        vst3q_u8(p, uint8x16x3_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]]}});
+        vst3q_u8(p, (uint8x16x3_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]]}}));
       else
-        vst4q_u8(p, uint8x16x4_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]],
-                                  c[o.component[3]]}});
+        vst4q_u8(p, (uint8x16x4_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]],
+                                   c[o.component[3]]}}));
     } else {
       uint8_t *p = r.out + 2 * i0;
       vst1q_u8(p, vreinterpretq_u8_u16(

@@ -44,7 +44,7 @@ struct Rgb {
     for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
-    vst3q_u8(p, uint8x16x3_t{{narrow(s[0]), narrow(s[1]), narrow(s[2])}});
+    vst3q_u8(p, (uint8x16x3_t{{narrow(s[0]), narrow(s[1]), narrow(s[2])}}));
   }
 };
 
@@ -68,7 +68,7 @@ struct Rgba {
     for (int j = 0; j < 4; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
-    vst4q_u8(p, uint8x16x4_t{{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}});
+    vst4q_u8(p, (uint8x16x4_t{{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}}));
   }
 };
 

@@ -1,0 +1,117 @@
+// Helpers of the NEON metric kernels. Rows of 2 and 4 bytes are gathered into the
+// lanes of one register with lane loads, so that no kernel reads a byte past the end
+// of a row, not even past its block's last row.
+#ifndef TAVO_SRC_METRIC_COMMON_NEON_H
+#define TAVO_SRC_METRIC_COMMON_NEON_H
+
+#include <arm_neon.h>
+
+#include <utility>
+
+#include "base/common.h"
+
+namespace tavo {
+namespace neon {
+
+// Rows of 4 bytes (4 8-bit or 2 16-bit samples) into the 32-bit lanes, row ri into
+// lane i. The first load replicates, so no lane is left unset.
+TAVO_INLINE uint32x2_t load4_x2(const void *r0, const void *r1) {
+  uint32x2_t v = vld1_dup_u32(static_cast<const uint32_t *>(r0));
+  return vld1_lane_u32(static_cast<const uint32_t *>(r1), v, 1);
+}
+TAVO_INLINE uint32x4_t load4_x4(const void *r0, const void *r1, const void *r2, const void *r3) {
+  uint32x4_t v = vld1q_dup_u32(static_cast<const uint32_t *>(r0));
+  v = vld1q_lane_u32(static_cast<const uint32_t *>(r1), v, 1);
+  v = vld1q_lane_u32(static_cast<const uint32_t *>(r2), v, 2);
+  return vld1q_lane_u32(static_cast<const uint32_t *>(r3), v, 3);
+}
+
+// Rows of 2 bytes into the 16-bit lanes, row ri into lane i; a pair of rows leaves
+// lanes 2 and 3 at 0.
+TAVO_INLINE uint16x4_t load2_x2(const void *r0, const void *r1) {
+  uint16x4_t v = vdup_n_u16(0);
+  v = vld1_lane_u16(static_cast<const uint16_t *>(r0), v, 0);
+  return vld1_lane_u16(static_cast<const uint16_t *>(r1), v, 1);
+}
+TAVO_INLINE uint16x4_t load2_x4(const void *r0, const void *r1, const void *r2, const void *r3) {
+  uint16x4_t v = vld1_dup_u16(static_cast<const uint16_t *>(r0));
+  v = vld1_lane_u16(static_cast<const uint16_t *>(r1), v, 1);
+  v = vld1_lane_u16(static_cast<const uint16_t *>(r2), v, 2);
+  return vld1_lane_u16(static_cast<const uint16_t *>(r3), v, 3);
+}
+
+// Calls f(i) for i = 0 .. N-1, each i a compile-time constant (a
+// std::integral_constant): straight-line code whatever the compiler's unrolling
+// heuristics, with every lane index and register choice resolved.
+template <typename F, int... I>
+TAVO_INLINE void unrolled_impl(F &f, std::integer_sequence<int, I...>) {
+  (f(std::integral_constant<int, I>{}), ...);
+}
+template <int N, typename F>
+TAVO_INLINE void unrolled(F &&f) {
+  unrolled_impl(f, std::make_integer_sequence<int, N>{});
+}
+
+// Loads 16 bytes at p and advances p by 'stride' bytes in the same instruction, a
+// post-indexed LD1 that GCC does not form from intrinsics and address arithmetic:
+// it saves the separate add of every row.
+TAVO_INLINE uint8x16_t load16_advance(const uint8_t *&p, ptrdiff_t stride) {
+  uint8x16_t v;
+  __asm__("ld1 {%0.16b}, [%1], %3"
+          : "=w"(v), "+r"(p)
+          : "m"(*reinterpret_cast<const uint8_t(*)[16]>(p)), "r"(stride));
+  return v;
+}
+
+// The rows of a block in groups of four: row(k) is row k of the current group and
+// next() moves on by four rows. The addresses are kept as integers: formed from
+// pointers, GCC derives each row's address from the previous row's with one addition
+// per row, where this form lets every load take its row offset from a register.
+template <typename T>
+class Rows4 {
+ public:
+  Rows4(T *p, ptrdiff_t stride)
+      : p_(reinterpret_cast<uintptr_t>(p)),
+        s1_(static_cast<uintptr_t>(stride) * sizeof(T)),
+        s2_(s1_ << 1),
+        s3_(s1_ * 3),
+        s4_(s1_ << 2) {}
+  TAVO_INLINE T *row(int k) const {
+    const uintptr_t off = k == 0 ? 0 : k == 1 ? s1_ : k == 2 ? s2_ : s3_;
+    return reinterpret_cast<T *>(p_ + off);
+  }
+  TAVO_INLINE void next() { p_ += s4_; }
+  TAVO_INLINE void next1() { p_ += s1_; }
+
+ private:
+  uintptr_t p_;
+  const uintptr_t s1_, s2_, s3_, s4_;
+};
+
+// Calls f(k) for the rows k = 0 .. 3 of each group of four rows of an H-row block
+// and moves every cursor to the next group in between: straight-line code up to 16
+// rows, a loop over the groups beyond.
+template <int H, typename F, typename... R>
+TAVO_INLINE void for_rows4(F &&f, R &...rows) {
+  static_assert(H % 4 == 0, "whole groups of four rows");
+  const auto group = [&] {
+    unrolled<4>(f);
+    (rows.next(), ...);
+  };
+  if constexpr (H <= 16) {
+    unrolled<H / 4>([&](auto) { group(); });
+  } else {
+    for (int g = 0; g < H / 4; g++) group();
+  }
+}
+
+// abs16(d) of the reference in each lane: (d ^ m) - m with m = d >> 15.
+TAVO_INLINE int32x4_t abs16x4(int32x4_t d) {
+  const int32x4_t m = vshrq_n_s32(d, 15);
+  return vsubq_s32(veorq_s32(d, m), m);
+}
+
+}  // namespace neon
+}  // namespace tavo
+
+#endif  // TAVO_SRC_METRIC_COMMON_NEON_H

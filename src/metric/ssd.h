@@ -1,0 +1,34 @@
+// Sums of squared differences: the reference definition that the exported tavo_ssd
+// kernels are instantiated from (the NEON version is in ssd_neon.h).
+#ifndef TAVO_SRC_METRIC_SSD_H
+#define TAVO_SRC_METRIC_SSD_H
+
+#include "base/common.h"
+#include "metric/sad.h"
+
+namespace tavo {
+namespace ref {
+
+// Generic SSD: the sum of abs16(a - b)^2 over w x h samples, every square and every
+// addition modulo 2^32; 0 when w or h is 0 or negative, and then nothing is read.
+// abs16 matters only for 16-bit samples whose difference leaves -32768 .. 32767, where
+// its value (up to 65537) is what gets squared.
+template <typename T>
+TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, int s_src1,
+                             int s_src2) {
+  if (w <= 0 || h <= 0) return 0;
+  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
+  uint32_t sum = 0;
+  for (int y = 0; y < h; y++, a += s_src1, b += s_src2) {
+    for (int x = 0; x < w; x++) {
+      const uint32_t t = static_cast<uint32_t>(abs16(int{a[x]} - int{b[x]}));
+      sum += t * t;
+    }
+  }
+  return sum;
+}
+
+}  // namespace ref
+}  // namespace tavo
+
+#endif  // TAVO_SRC_METRIC_SSD_H

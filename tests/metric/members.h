@@ -1,0 +1,197 @@
+// The exported metric kernels as one table, and the block harness their checks share.
+#ifndef TAVO_TESTS_METRIC_MEMBERS_H
+#define TAVO_TESTS_METRIC_MEMBERS_H
+
+#include <stdint.h>
+
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "common/checkasm.h"
+
+namespace tavo::test::metric {
+
+// The sample-type variant, by name suffix: none, _16, _bi, _bi_16.
+enum class Variant { k8, k16, kBi, kBi16 };
+
+using SadFn = int (*)(const void *, const void *, int, int);               // also the fixed SATDs
+using SadAnyFn = int (*)(int, int, const void *, const void *, int, int);  // and tavo_satd
+using DiffFn = void (*)(const void *, const void *, int, int, int, int16_t *);
+using DiffAnyFn = void (*)(int, int, const void *, const void *, int, int, int, int16_t *);
+using SsdAnyFn = uint32_t (*)(int, int, const void *, const void *, int, int);
+using HadamardFn = int (*)(const int16_t *);
+using Kernel = std::variant<SadFn, SadAnyFn, DiffFn, DiffAnyFn, SsdAnyFn, HadamardFn>;
+
+struct Member {
+  const char *name;  // the exported name without "tavo_"
+  Kernel fn;
+  int w, h;  // 0 x 0 for the kernels of any size
+  Variant variant;
+
+  // "sad", "diff", "ssd", "hadamard" or "satd".
+  std::string family() const;
+  // The exported name these fields describe: family, WxH, suffix.
+  std::string expected_name() const;
+};
+
+// Every exported metric kernel.
+const std::vector<Member> &members();
+
+template <typename T>
+struct Type {
+  using type = T;
+};
+
+// Calls f(Type<T1>{}, Type<T2>{}) with the sample types of the member's first and
+// second block.
+template <typename F>
+void with_sample_types(const Member &m, F &&f) {
+  const std::string fam = m.family();
+  const bool satd8 = fam == "satd" && m.w == 8;
+  const bool signed16 = fam == "sad" || fam == "ssd";  // blocks of signed 16-bit samples
+  switch (m.variant) {
+    case Variant::k8: return f(Type<uint8_t>{}, Type<uint8_t>{});
+    case Variant::kBi: return f(Type<int16_t>{}, Type<uint8_t>{});
+    case Variant::k16:
+      if (signed16) return f(Type<int16_t>{}, Type<int16_t>{});
+      return f(Type<uint16_t>{}, Type<uint16_t>{});
+    case Variant::kBi16:
+      if (signed16) return f(Type<int16_t>{}, Type<int16_t>{});
+      if (satd8) return f(Type<int16_t>{}, Type<uint16_t>{});
+      return f(Type<uint16_t>{}, Type<uint16_t>{});
+  }
+}
+
+// What a block's samples are.
+enum class Fill {
+  kRandom,  // uniform over the type's whole range
+  kMax,     // the type's maximum
+  kMin,     // the type's minimum
+  kEdges,   // drawn from the values around the type's limits, its middle and 0
+};
+
+// One call: sizes, strides and misalignments of the two sources and the output.
+struct Geometry {
+  int w = 0, h = 0;
+  int s1 = 0, s2 = 0, sd = 0;
+  int mis1 = 0, mis2 = 0, misd = 0;
+  Fill f1 = Fill::kRandom, f2 = Fill::kRandom;
+  uint64_t seed = 0;
+  std::string str() const;
+};
+
+// For every w x h (each list may hold 0 and negative values), 'random' geometries
+// with random strides (equal to the width now and then, larger otherwise) and
+// misalignments, plus the worst cases max/min, min/max and edges/edges.
+std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<int> &hs,
+                                 uint64_t seed, int random = 1);
+
+template <typename T>
+void fill_block(Plane<T> &p, Fill f, Rng &rng) {
+  switch (f) {
+    case Fill::kRandom: p.fill_random(rng); return;
+    case Fill::kMax: Case::fill(p, Pattern::kMax, rng, 8 * sizeof(T)); return;
+    case Fill::kMin: Case::fill(p, Pattern::kMin, rng, 8 * sizeof(T)); return;
+    case Fill::kEdges: break;
+  }
+  using L = std::numeric_limits<T>;
+  const int lo = L::min(), hi = L::max(), mid = (lo + hi) / 2;
+  const int values[] = {lo,     lo + 1, lo + 2, mid - 1, mid, mid + 1, mid + 2, hi - 2,
+                        hi - 1, hi,     0,      1,       -1,  2,       -2};
+  for (int y = 0; y < p.h(); y++)
+    for (int x = 0; x < p.w(); x++)
+      p.at(x, y) = static_cast<T>(values[rng.range(0, L::is_signed ? 14 : 11)]);
+}
+
+// A w x h source block (sizes below 1 give an empty area) of the geometry's first
+// or second block: random bytes everywhere, the area filled as the geometry says.
+template <typename T>
+Plane<T> source_block(const Geometry &g, int which, int w, int h, Rng &rng) {
+  Plane<T> p(w, h, which == 1 ? g.s1 : g.s2, which == 1 ? g.mis1 : g.mis2);
+  p.fill_all_random(rng);
+  fill_block(p, which == 1 ? g.f1 : g.f2, rng);
+  return p;
+}
+
+// Memory that faults when touched: what kernels get for an empty block, to show
+// that they read and write nothing.
+void *untouchable();
+
+// Sizes of the generic kernels: empty and negative ones, every width up to 17 and
+// awkward ones up to 128.
+const std::vector<int> &generic_widths();
+const std::vector<int> &generic_heights();
+
+// Compares a kernel that returns a value with its reference on every geometry:
+// tested(w, h, src1, src2, s_src1, s_src2) against ref(...). Blocks are allocated
+// 'cover(w) x cover(h)' samples large (for kernels that read whole tiles); for an
+// empty size the kernel gets memory it cannot touch and must give 0. Stops at the
+// first mismatch.
+template <typename T1, typename T2, typename Tested, typename Ref, typename Cover>
+bool compare_values(Checker &chk, const std::vector<Geometry> &gs, Tested tested, Ref ref,
+                    Cover cover) {
+  for (const Geometry &g : gs) {
+    long long want, got;
+    if (g.w <= 0 || g.h <= 0) {
+      const T1 *a = static_cast<const T1 *>(untouchable());
+      const T2 *b = static_cast<const T2 *>(untouchable());
+      want = 0;
+      got = tested(g.w, g.h, a, b, g.s1, g.s2);
+    } else {
+      Rng rng(g.seed);
+      const Plane<T1> a = source_block<T1>(g, 1, cover(g.w), cover(g.h), rng);
+      const Plane<T2> b = source_block<T2>(g, 2, cover(g.w), cover(g.h), rng);
+      want = ref(g.w, g.h, a.data(), b.data(), a.stride(), b.stride());
+      got = tested(g.w, g.h, a.data(), b.data(), a.stride(), b.stride());
+    }
+    if (want != got) {
+      chk.fail("want " + std::to_string(want) + ", got " + std::to_string(got) + " " + g.str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// The same with both blocks ending right before an unmapped page, with strides equal
+// to the width and larger: a read past the last sample faults.
+template <typename T1, typename T2, typename Tested, typename Ref>
+bool page_end_values(Checker &chk, int w, int h, int cover_w, int cover_h, Tested tested, Ref ref) {
+  Rng rng(w * 131 + h);
+  for (const int extra : {0, 7}) {
+    PageEndPlane<T1> a(cover_w, cover_h, cover_w + extra);
+    PageEndPlane<T2> b(cover_w, cover_h, cover_w + 7 - extra);
+    a.fill_random(rng);
+    b.fill_random(rng);
+    const long long want = ref(w, h, a.data(), b.data(), a.stride(), b.stride());
+    const long long got = tested(w, h, a.data(), b.data(), a.stride(), b.stride());
+    if (want != got) {
+      chk.fail("at a page end: want " + std::to_string(want) + ", got " + std::to_string(got) +
+               " [" + std::to_string(w) + "x" + std::to_string(h) + "]");
+      return false;
+    }
+  }
+  return true;
+}
+
+// Times tested against ref on a w x h block of random samples.
+template <typename T1, typename T2, typename Tested, typename Ref>
+void bench_values(Checker &chk, const std::string &name, int w, int h, Tested tested, Ref ref) {
+  if (!chk.benching()) return;
+  Rng rng(1);
+  Plane<T1> a(w, h, w + 32);
+  Plane<T2> b(w, h, w + 32);
+  a.fill_random(rng);
+  b.fill_random(rng);
+  volatile long long sink = 0;
+  chk.bench(
+      name + " " + std::to_string(w) + "x" + std::to_string(h), double(w) * h, "px",
+      [&] { sink = sink + tested(w, h, a.data(), b.data(), a.stride(), b.stride()); },
+      [&] { sink = sink + ref(w, h, a.data(), b.data(), a.stride(), b.stride()); });
+}
+
+}  // namespace tavo::test::metric
+
+#endif  // TAVO_TESTS_METRIC_MEMBERS_H
