@@ -22,6 +22,8 @@ namespace {
 
 constexpr uint8_t kUnwritten = 0xA5;
 
+int g_store_status = 0;  // what the caller's store function reports
+
 int checking_store(tavo_bsw *bsw) {
   const int k = (39 - bsw->leftbits) / 8;
   FUZZ_CHECK(k >= 0 && k <= 4, "store with leftbits %d", bsw->leftbits);
@@ -31,7 +33,7 @@ int checking_store(tavo_bsw *bsw) {
     *bsw->cur++ = static_cast<unsigned char>(bsw->code >> 24);
     bsw->code <<= 8;
   }
-  return 0;
+  return g_store_status;
 }
 
 enum Kind { kBit, kBits, kUe, kSe, kTe, kAlign };
@@ -79,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FuzzedDataProvider in(data, size);
   const int len = in.ConsumeIntegralInRange(0, 48);
   const bool own_store = in.ConsumeBool();
+  g_store_status = own_store ? in.ConsumeIntegralInRange(-3, 3) : 0;
   uint8_t *buf = static_cast<uint8_t *>(malloc(len ? len : 1));
   memset(buf, kUnwritten, len);
 
@@ -171,8 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // Complete the stream and compare its bytes.
   const int k = (m.pending + 7) / 8;
   const bool fits = len - 1 - m.stored >= k;
-  const int ret = in.ConsumeBool() ? tavo_bsw_sink(&bsw) : tavo_bsw_deinit(&bsw);
-  FUZZ_CHECK(ret == (fits ? 0 : -1), "final store gave %d, want %d", ret, fits ? 0 : -1);
+  // The sink ignores the store function's status; deinit passes it on.
+  const bool deinit = in.ConsumeBool();
+  const int ret = deinit ? tavo_bsw_deinit(&bsw) : tavo_bsw_sink(&bsw);
+  const int want = !fits ? -1 : deinit ? g_store_status : 0;
+  FUZZ_CHECK(ret == want, "final store gave %d, want %d", ret, want);
   if (fits) m.stored += k;
   while (m.bits.size() % 8) m.bits.push_back(0);
   FUZZ_CHECK(bsw.cur - bsw.beg == m.stored, "%d bytes stored, want %d", int(bsw.cur - bsw.beg),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tavo/bitstream.h"
 #include "tavo/buffer.h"
 
 namespace {
@@ -55,6 +56,30 @@ TEST(OpenFaults, DISABLED_HugeLayoutIsRefusedWithoutOverflow) {
                                     guarded_alloc, guarded_free, &err);
   EXPECT_EQ(img, nullptr);
   EXPECT_EQ(err, TAVO_ERR_BADARG);
+}
+
+// A caller's refill whose data ends after the first byte, although the buffer goes on.
+int one_byte_refill(tavo_bsr *bsr, int bytes) {
+  if (bsr->cur != bsr->beg) {
+    bsr->code = 0;
+    bsr->leftbits = 0;
+    return 1;
+  }
+  return tavo_bsr_flush(bsr, bytes < 1 ? bytes : 1);
+}
+
+// A 32-bit read takes the one byte and 24 zero bits past it ('leftbits' -24). A peek
+// then finds 'leftbits' negative while the buffer still has unloaded bytes, and shifts
+// the byte at 'cur' by 32 - (n + 24): a negative shift count for n > 8 (undefined; on
+// x86-64 the byte's bits show up in the result instead of the zeros past the end).
+// Found by tavo_fuzz_bsr.
+TEST(OpenFaults, DISABLED_PeekPastTheEndOfAShortRefill) {
+  const unsigned char buf[8] = {0xA5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  tavo_bsr bsr;
+  tavo_bsr_init(&bsr, buf, sizeof buf, one_byte_refill);
+  EXPECT_EQ(tavo_bsr_read(&bsr, 32), 0xA5000000u);
+  EXPECT_EQ(bsr.leftbits, -24);
+  EXPECT_EQ(tavo_bsr_peek(&bsr, 16), 0u);
 }
 
 }  // namespace
