@@ -57,6 +57,8 @@ std::vector<Case> cases(const std::vector<int> &ws, const std::vector<int> &hs, 
 #include <stdio.h>
 #include <time.h>
 
+#include <algorithm>
+
 namespace tavo::test {
 
 Checker::Checker(Options options) : options_(std::move(options)) {
@@ -88,7 +90,8 @@ double now_seconds() {
 }
 
 // Calls per second of f: runs it in growing batches until one batch takes at least
-// 20 ms, and keeps the best of three such batches.
+// 5 ms, and keeps the best of three such batches. Short batches keep the whole
+// `tavo check --bench` of every kernel well under a minute.
 double calls_per_second(const std::function<void()> &f) {
   long n = 1;
   double best = 0;
@@ -96,7 +99,7 @@ double calls_per_second(const std::function<void()> &f) {
     const double t0 = now_seconds();
     for (long i = 0; i < n; i++) f();
     const double dt = now_seconds() - t0;
-    if (dt < 0.02) {
+    if (dt < 0.005) {
       n *= 2;
       continue;
     }
@@ -118,12 +121,16 @@ void Checker::bench(const std::string &name, double units, const char *unit,
 
 void Checker::print_bench_table() const {
   if (rows_.empty()) return;
-  printf("%-40s %16s %16s %8s\n", "kernel", "tested", "reference", "speed-up");
+  // The name column fits the longest name, so that the figures line up.
+  int width = 6;
+  for (const BenchRow &r : rows_) width = std::max(width, static_cast<int>(r.name.size()));
+  printf("%-*s %16s %16s %8s\n", width, "kernel", "tested", "reference", "speed-up");
   for (const BenchRow &r : rows_) {
     char a[32], b[32];
     snprintf(a, sizeof a, "%.1f M%s/s", r.tested_per_s / 1e6, r.unit.c_str());
     snprintf(b, sizeof b, "%.1f M%s/s", r.reference_per_s / 1e6, r.unit.c_str());
-    printf("%-40s %16s %16s %7.2fx\n", r.name.c_str(), a, b, r.tested_per_s / r.reference_per_s);
+    printf("%-*s %16s %16s %7.2fx\n", width, r.name.c_str(), a, b,
+           r.tested_per_s / r.reference_per_s);
   }
 }
 

@@ -320,6 +320,25 @@ void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases)
       src_l.page_end = true;
       if (!run_case(chk, k, c, src_l, l)) return;
     }
+  if (!chk.benching()) return;
+  Case c;
+  c.w = 1280;
+  c.h = 720;
+  c.src_stride = c.dst_stride = 1280;
+  Layout l;
+  l.w = c.w;
+  l.h = c.h;
+  l.cs = k.cs.front();
+  l.one_pitch = k.one_pitch;
+  Rng rng(7);
+  const Picture src(k.src, l, c, rng, true), dst(k.dst, l, c, rng, false);
+  const auto run = [&](tavo_fn_csc fn) {
+    return [&, fn] {
+      fn(src.addr(), c.w, c.h, src.stride(), 0, dst.addr(), c.w, c.h, dst.stride(), l.cs);
+    };
+  };
+  chk.bench(std::string(k.name) + " 1280x720", double(c.w) * c.h, "px", run(k.tested),
+            run(k.reference));
 }
 
 int model_pack565(int r, int g, int b) { return (r & 0xF8) << 8 | (g & 0xFC) << 3 | b >> 3; }

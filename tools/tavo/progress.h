@@ -1,0 +1,30 @@
+// Progress of a long job on stderr, for a person watching a terminal.
+#ifndef TAVO_TOOLS_TAVO_PROGRESS_H
+#define TAVO_TOOLS_TAVO_PROGRESS_H
+
+namespace tavo::tool {
+
+// "tavo CMD: frame N of M" on one line of stderr, rewritten at most a few times a
+// second and cleared at the end. Shown only when stderr is a terminal and the job
+// has many frames (or an unknown number, from a pipe), so that logs and scripts see
+// nothing but results and errors.
+class Progress {
+ public:
+  Progress(const char *command, long total);
+  ~Progress();
+  Progress(const Progress &) = delete;
+  Progress &operator=(const Progress &) = delete;
+
+  // Call before frame 'index' (from 0).
+  void frame(long index);
+
+ private:
+  const char *command_;
+  long total_;
+  bool shown_ = false, enabled_;
+  double last_ = 0;
+};
+
+}  // namespace tavo::tool
+
+#endif  // TAVO_TOOLS_TAVO_PROGRESS_H
