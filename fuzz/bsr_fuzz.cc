@@ -26,7 +26,6 @@ namespace {
 // source that runs dry would. The reader must then behave as on a stream of g_limit
 // bytes, except that a peek may still look at the byte at 'cur' without loading it.
 int64_t g_limit = INT64_MAX;
-constexpr bool kAvoidDryRefill = true;
 
 int checking_refill(tavo_bsr *bsr, int bytes) {
   FUZZ_CHECK(bytes >= 1 && bytes <= 4, "refill asked for %d bytes", bytes);
@@ -106,10 +105,8 @@ bool model_ue(const Reader &r, uint32_t *value, int64_t *length) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FuzzedDataProvider in(data, size);
   const int len = in.ConsumeIntegralInRange(0, 64);
-  // Default, checking, running dry. A refill that runs dry before the buffer ends makes
-  // a later peek shift by a negative count (an open fault; the reproducer is in
-  // tests/faults): until it is mended the target leaves that refill out.
-  const int refill = in.ConsumeIntegralInRange(0, kAvoidDryRefill ? 1 : 2);
+  // Default, checking, running dry before the buffer ends.
+  const int refill = in.ConsumeIntegralInRange(0, 2);
   const bool own_refill = refill > 0;
   uint8_t *buf = static_cast<uint8_t *>(malloc(len ? len : 1));
   for (int i = 0; i < len; i++) buf[i] = in.ConsumeIntegral<uint8_t>();

@@ -20,8 +20,6 @@ namespace {
 
 constexpr uint8_t kFresh = 0xCB;  // what the caller's allocator fills its blocks with
 constexpr int64_t kMaxBlock = 4 << 20;
-constexpr bool kAvoidZeroAlignment = true;
-constexpr bool kAvoidLayoutOverflow = true;
 
 int hi(int word) { return word >> 16; }
 int lo(int word) { return word & 0xFFFF; }
@@ -63,7 +61,6 @@ struct Geometry {
   int64_t size = 0;
   // Codes any of which the creation may report (bits: 1 BADARG, 2 UNSUPPORTED).
   int errors = 0;
-  bool overflows = false;
 };
 
 Geometry model(int cs, int w, int h, const int *align, const int *pad) {
@@ -87,7 +84,8 @@ Geometry model(int cs, int w, int h, const int *align, const int *pad) {
     q.aw = q.w;
     q.ah = q.h;
     if (align) {
-      if (hi(align[i]) < 0) g.errors |= 1;
+      // Negative and zero alignments are refused.
+      if (hi(align[i]) <= 0 || lo(align[i]) == 0) g.errors |= 1;
       const int64_t ax = hi(align[i]), ay = lo(align[i]);
       q.aw = (q.w + ax - 1) & ~(ax - 1);
       q.ah = (q.h + ay - 1) & ~(ay - 1);
@@ -100,10 +98,6 @@ Geometry model(int cs, int w, int h, const int *align, const int *pad) {
     if (g.errors) return g;
     q.stride = (q.aw + 2 * q.ph) * q.s;
     q.rows = q.ah + 2 * q.pv;
-    // A plane of 2^63 bytes or more overflows the layout arithmetic before its size is
-    // refused (an open fault; the reproducer is in tests/faults).
-    if (kAvoidLayoutOverflow && static_cast<__int128>(q.stride) * q.rows >= INT64_MAX)
-      g.overflows = true;
     // Both below 2^35 here; their product is formed only when it fits in 64 bits.
     if (q.stride > INT32_MAX || q.rows > INT32_MAX) {
       g.errors |= 1;
@@ -264,14 +258,6 @@ Args random_args(FuzzedDataProvider &in, bool small) {
                      : (1 << in.ConsumeIntegralInRange(0, 6)) << 16 |
                            (in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 9)
                                              : 1 << in.ConsumeIntegralInRange(0, 5));
-    // An alignment half of 0 gives an aligned size of 0, smaller than the picture: the
-    // margin clear then writes the picture's rows into a plane that has none, past the
-    // block (an open fault; the reproducer is in tests/faults). Until it is mended the
-    // target leaves such words out, so that it still fuzzes everything else.
-    if (kAvoidZeroAlignment) {
-      if (hi(a.align[i]) == 0) a.align[i] |= 1 << 16;
-      if (lo(a.align[i]) == 0) a.align[i] |= 1;
-    }
     a.pad[i] = any ? in.ConsumeIntegral<int>()
                    : in.ConsumeIntegralInRange(0, 20) << 16 | in.ConsumeIntegralInRange(0, 12);
   }
@@ -288,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const int *align = a.has_align ? a.align : nullptr;
   const int *pad = a.has_pad ? a.pad : nullptr;
   Geometry g = model(a.cs, a.w, a.h, align, pad);
-  if (g.overflows || (!own && !g.errors && g.size > kMaxBlock)) return 0;
+  if (!own && !g.errors && g.size > kMaxBlock) return 0;
 
   int err = 777;
   tavo_imgb *img = tavo_imgb_create(a.w, a.h, a.cs, a.opt, align, pad, own ? cb_alloc : nullptr,
@@ -318,7 +304,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const int *balign = b.has_align ? b.align : nullptr;
     const int *bpad = b.has_pad ? b.pad : nullptr;
     const Geometry bg = model(b.cs, b.w, b.h, balign, bpad);
-    if (bg.overflows) continue;
     tavo_imgb before;
     memcpy(&before, img, sizeof before);
     const int rc = tavo_imgb_rebirth(img, b.w, b.h, b.cs, b.opt, balign, bpad);

@@ -1,7 +1,5 @@
-// Reproducers of faults that the fuzz targets found and that are not mended yet. They
-// are disabled so that the suite stays green; run them with
-//   tavo_test_faults --gtest_also_run_disabled_tests --gtest_filter='OpenFaults.*'
-// and enable each once its fault is mended (under the asan preset for the second).
+// Reproducers of faults that the fuzz targets found, kept as regression tests (the
+// second shows its fault under the asan preset, through UBSan).
 #include <stdlib.h>
 #include <string.h>
 
@@ -31,7 +29,7 @@ int guarded_free(void *block, uintptr_t) {
 // clear still zeroes the right-hand margin of all 22 picture rows of that plane: 22
 // rows of a 96-byte stride from the start of a block of 924 bytes, through the chroma
 // planes and past the end of the block. Found by tavo_fuzz_imgb.
-TEST(OpenFaults, DISABLED_ZeroAlignmentMarginClearStaysInTheBlock) {
+TEST(FuzzFound, ZeroAlignmentMarginClearStaysInTheBlock) {
   const int align[4] = {8 << 16 | 0, 1 << 16 | 1, 1 << 16 | 1, 0};
   int err = 0;
   tavo_imgb *img = tavo_imgb_create(41, 22, TAVO_CF_YUV420_16, TAVO_IMGB_OPT_CLR_MARGIN, align,
@@ -50,7 +48,7 @@ TEST(OpenFaults, DISABLED_ZeroAlignmentMarginClearStaysInTheBlock) {
 // 2147429119 pixels of 4 bytes make a stride of 8589716476 bytes, which the layout
 // multiplies by 2147429119 rows in 64-bit arithmetic before it refuses the stride: a
 // signed overflow (undefined behaviour; UBSan reports it). Found by tavo_fuzz_imgb.
-TEST(OpenFaults, DISABLED_HugeLayoutIsRefusedWithoutOverflow) {
+TEST(FuzzFound, HugeLayoutIsRefusedWithoutOverflow) {
   int err = 0;
   tavo_imgb *img = tavo_imgb_create(2147429119, 2147429119, TAVO_CF_RGBA8888, 0, nullptr, nullptr,
                                     guarded_alloc, guarded_free, &err);
@@ -73,7 +71,7 @@ int one_byte_refill(tavo_bsr *bsr, int bytes) {
 // the byte at 'cur' by 32 - (n + 24): a negative shift count for n > 8 (undefined; on
 // x86-64 the byte's bits show up in the result instead of the zeros past the end).
 // Found by tavo_fuzz_bsr.
-TEST(OpenFaults, DISABLED_PeekPastTheEndOfAShortRefill) {
+TEST(FuzzFound, PeekPastTheEndOfAShortRefill) {
   const unsigned char buf[8] = {0xA5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   tavo_bsr bsr;
   tavo_bsr_init(&bsr, buf, sizeof buf, one_byte_refill);
