@@ -61,11 +61,6 @@ void audio(FuzzedDataProvider &in) {
   int err = 777;
   tavo_audb *a = tavo_audb_create(n, nch, bits, 5, afmt, 0, cb_alloc, cb_free, &err);
   const bool bad = n < 0 || bits < 0 || nch < 1 || (!interleaved && nch > 8) || bytes > INT32_MAX;
-  // Negative counts are refused by the header's word, but a count of -1 to -7 bits (no
-  // byte per sample), or any count of samples of no bytes, gives empty buffers that the
-  // library accepts; harmless, and left alone.
-  const bool tolerated =
-      bad && bytes == 0 && nch >= 1 && (interleaved || nch <= 8) && (bits >= -7 || n == 0);
   if (!a) {
     FUZZ_CHECK(err == TAVO_ERR_BADARG || err == TAVO_ERR_ALLOC || err == TAVO_ERR_NOMEM,
                "audb code %d", err);
@@ -73,8 +68,7 @@ void audio(FuzzedDataProvider &in) {
     FUZZ_CHECK(g_pool.live.empty(), "a failed audb kept %zu buffers", g_pool.live.size());
     return;
   }
-  FUZZ_CHECK((!bad || tolerated) && err == 0, "audb accepted n %d nch %d bits %d afmt %d", n, nch,
-             bits, afmt);
+  FUZZ_CHECK(!bad && err == 0, "audb accepted n %d nch %d bits %d afmt %d", n, nch, bits, afmt);
   FUZZ_CHECK(a->refcnt == 1 && a->interleaved == interleaved && a->nch == nch && a->bits == bits &&
                  a->afmt == afmt && a->val == 5,
              "audb fields");

@@ -53,7 +53,7 @@ TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt
   }
   const int64_t channel_bytes = ((int64_t{bits} + 7) >> 3) * n;
   const int64_t buffer_bytes = interleaved ? channel_bytes * nch : channel_bytes;
-  if (channel_bytes < 0 || buffer_bytes > INT_MAX) {
+  if (n < 0 || bits < 0 || buffer_bytes > INT_MAX) {
     rc = TAVO_ERR_BADARG;
     return nullptr;
   }

@@ -71,6 +71,9 @@ TEST(Audb, Refusals) {
       {"interleaved over INT_MAX", INT_MAX / 4, 3, 16, 1, true, true},
       {"channel over INT_MAX", INT_MAX / 2, 2, 32, 100, true, true},
       {"negative samples", -1, 2, 16, 100, true, true},
+      // Refused although their byte counts come to 0.
+      {"negative samples of 0 bits", -5, 2, 0, 100, true, true},
+      {"negative bits", 16, 2, -3, 1, true, true},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
