@@ -26,7 +26,7 @@ Order whole_order(int cs) {
 int argb_slot(int c) { return (c + 1) & 3; }
 int bgra_slot(int c) { return c == 3 ? 3 : 2 - c; }
 
-struct PlaneSpec {
+struct PlaneShape {
   int width_bytes, rows;
   int sample_bytes;  // 1 or 2
   int bits;          // significant bits of a source sample
@@ -53,41 +53,41 @@ bool is565(Fmt f) { return f == Fmt::kRgb565 || f == Fmt::kRgb565A8 || f == Fmt:
 Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     : fmt_(fmt), layout_(l) {
   const int w = l.w, h = l.h, hw = w >> 1, hh = h >> 1;
-  std::vector<PlaneSpec> specs;
+  std::vector<PlaneShape> shapes;
   int slot_bytes = 0;  // packed byte-slot formats: bytes per pixel
   switch (fmt) {
     case Fmt::kYuv444:
-    case Fmt::kR8G8B8: specs.assign(3, {w, h, 1, 8}); break;
+    case Fmt::kR8G8B8: shapes.assign(3, {w, h, 1, 8}); break;
     case Fmt::kYuv444A8:
-    case Fmt::kR8G8B8A8: specs.assign(4, {w, h, 1, 8}); break;
+    case Fmt::kR8G8B8A8: shapes.assign(4, {w, h, 1, 8}); break;
     case Fmt::kRgb888: slot_bytes = 3; break;
     case Fmt::kRgba8888:
     case Fmt::kArgbSlots:
     case Fmt::kBgraSlots: slot_bytes = 4; break;
-    case Fmt::kRgb565: specs = {{2 * w, h, 2, 16}}; break;
-    case Fmt::kRgb565A8: specs = {{2 * w, h, 2, 16}, {w, h, 1, 8}}; break;
+    case Fmt::kRgb565: shapes = {{2 * w, h, 2, 16}}; break;
+    case Fmt::kRgb565A8: shapes = {{2 * w, h, 2, 16}, {w, h, 1, 8}}; break;
     case Fmt::kRgba5658:
-      specs = l.scattered ? std::vector<PlaneSpec>{{3 * w, h, 1, 8}, {3 * w, h, 1, 8}}
-                          : std::vector<PlaneSpec>{{3 * w, h, 1, 8}};
+      shapes = l.scattered ? std::vector<PlaneShape>{{3 * w, h, 1, 8}, {3 * w, h, 1, 8}}
+                          : std::vector<PlaneShape>{{3 * w, h, 1, 8}};
       break;
-    case Fmt::kWhole24: specs = {{3 * w, h, 1, 8}}; break;
-    case Fmt::kWhole32: specs = {{4 * w, h, 1, 8}}; break;
+    case Fmt::kWhole24: shapes = {{3 * w, h, 1, 8}}; break;
+    case Fmt::kWhole32: shapes = {{4 * w, h, 1, 8}}; break;
     case Fmt::kP410:
-    case Fmt::kR10G10B10: specs.assign(3, {2 * w, h, 2, 10}); break;
-    case Fmt::kP010: specs = {{2 * w, h, 2, 16}, {2 * hw, hh, 2, 16}, {2 * hw, hh, 2, 16}}; break;
-    case Fmt::kYuv420: specs = {{w, h, 1, 8}, {hw, hh, 1, 8}, {hw, hh, 1, 8}}; break;
+    case Fmt::kR10G10B10: shapes.assign(3, {2 * w, h, 2, 10}); break;
+    case Fmt::kP010: shapes = {{2 * w, h, 2, 16}, {2 * hw, hh, 2, 16}, {2 * hw, hh, 2, 16}}; break;
+    case Fmt::kYuv420: shapes = {{w, h, 1, 8}, {hw, hh, 1, 8}, {hw, hh, 1, 8}}; break;
   }
-  if (slot_bytes) specs.assign(l.scattered ? slot_bytes : 1, {slot_bytes * w, h, 1, 8});
+  if (slot_bytes) shapes.assign(l.scattered ? slot_bytes : 1, {slot_bytes * w, h, 1, 8});
 
   // Pitches: the case's spare columns, different per plane unless one pitch is
   // wanted; even for 16-bit planes.
   const int spare = (source ? c.src_stride : c.dst_stride) - c.w;
   const int misalign = source ? c.src_misalign : c.dst_misalign;
   int widest = 0;
-  for (const PlaneSpec &s : specs) widest = std::max(widest, s.width_bytes);
+  for (const PlaneShape &s : shapes) widest = std::max(widest, s.width_bytes);
   if (l.page_end && source) {
-    for (size_t k = 0; k < specs.size(); k++) {
-      const PlaneSpec &s = specs[k];
+    for (size_t k = 0; k < shapes.size(); k++) {
+      const PlaneShape &s = shapes[k];
       const size_t bytes = s.rows > 0 && s.width_bytes > 0
                                ? static_cast<size_t>(s.rows - 1) * s.width_bytes + s.width_bytes
                                : 0;
@@ -110,8 +110,8 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
       for (int k = 0; k < 3; k++) stride_[k] = std::max(stride_[k] / 2, 1);
     return;
   }
-  for (size_t k = 0; k < specs.size(); k++) {
-    const PlaneSpec &s = specs[k];
+  for (size_t k = 0; k < shapes.size(); k++) {
+    const PlaneShape &s = shapes[k];
     int pitch = (l.one_pitch ? widest : s.width_bytes) + spare * s.sample_bytes;
     if (!l.one_pitch && spare > 0) pitch += 3 * static_cast<int>(k) * s.sample_bytes;
     if (s.sample_bytes == 2) pitch = (pitch + 1) & ~1;
@@ -157,8 +157,8 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     for (int k = 0; k < 3; k++) stride_[k] /= 2;  // in samples
   }
   if (l.odd_pitch)
-    for (size_t k = 0; k < specs.size(); k++)
-      if (specs[k].sample_bytes == 2 && fmt != Fmt::kP410 && fmt != Fmt::kR10G10B10)
+    for (size_t k = 0; k < shapes.size(); k++)
+      if (shapes[k].sample_bytes == 2 && fmt != Fmt::kP410 && fmt != Fmt::kR10G10B10)
         stride_[k] += 1;
 }
 
