@@ -1,16 +1,17 @@
-// NEON scaled conversions: each plane gathered 16 outputs at a time (gather_neon.h),
-// converted in registers and stored as whole pixels or rgb565. Rows that the
-// gathering cannot serve (narrow sources or outputs, reductions whose blocks span
-// more than 64 source pixels) take the reference row.
+// NEON scaled conversions: each plane sampled 16 outputs at a time along a plan of
+// the columns made once per picture (plan_neon.h), in long runs of one phase with
+// de-interleaving loads and elsewhere by table lookups, converted in registers and
+// stored as whole pixels or rgb565. Pictures that the gathering cannot serve (narrow
+// outputs, reductions whose blocks span more than 64 source pixels) take the
+// reference rows.
 #include "csc/rsz_neon.h"
 #include "csc/rsz_scaled.h"
-#include "resize/gather_neon.h"
+#include "resize/plan_neon.h"
 
 namespace tavo::csc::neon {
 namespace {
 
 using rsz::neon::Block;
-using rsz::neon::RowGrid;
 using scaled::Alpha;
 using scaled::Dst;
 using scaled::Row;
@@ -24,12 +25,27 @@ TAVO_INLINE uint16x8_t pack565(uint8x8_t r, uint8x8_t g, uint8x8_t b) {
 
 template <class K>
 struct Blocks {
-  const Row &r;
+  static constexpr bool kRuns = true;
+  Row r;
+  const unsigned char *wt;
   template <int N>
   TAVO_INLINE void run(const Block &b, int i0) {
     uint8x16_t s[4];
     TAVO_UNROLL
     for (int p = 0; p < K::kPlanes; p++) s[p] = rsz::neon::plane_block<N>(r.top[p], r.bot[p], b);
+    emit(s, i0);
+  }
+  template <class P>
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0) {
+    uint8x16_t s[4];
+    TAVO_UNROLL
+    for (int p = 0; p < K::kPlanes; p++)
+      s[p] = rsz::neon::run_sums(P::template load<1>(r.top[p] + x),
+                                 P::template load<1>(r.bot[p] + x), w);
+    emit(s, i0);
+  }
+  // Outputs i0 .. i0 + 15 from the planes' samples.
+  TAVO_INLINE void emit(const uint8x16_t *s, int i0) {
     uint8x16_t c[4];
     if constexpr (K::kSrc == Src::kYuv) {
       const Rgb16 x = yuv_to_rgb16(s[0], s[1], s[2]);
@@ -57,12 +73,21 @@ struct Blocks {
   }
 };
 
+template <class K>
+struct FrameRows {
+  const scaled::Frame &f;
+  TAVO_INLINE Blocks<K> row(int i) const {
+    const Row r = f.row(i);
+    return Blocks<K>{r, r.wt};
+  }
+};
+
 struct NeonRows {
   template <class K>
-  static void row(const Row &r) {
-    const RowGrid g(r.wt, r.w, r.ax.shift, r.ax.tap, r.ax.step);
-    if (r.w < 16 || !g.k) return scaled::row_ref<K>(r);
-    rsz::neon::dispatch_blocks(g, r.w, Blocks<K>{r});
+  static void picture(const scaled::Frame &f) {
+    const rsz::neon::Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
+    if (!c.k) return scaled::picture_ref<K>(f);
+    rsz::neon::picture(c, f.h, FrameRows<K>{f});
   }
 };
 

@@ -66,44 +66,64 @@ void row_ref(const Row &r) {
   }
 }
 
-// The picture: row i samples source rows r0 and r0 + tap at i * step. Axes from the
-// exported step function, which every scaled kernel calls first.
-template <class K, void (*kRow)(const Row &)>
+// The picture's geometry; row(i) gives output row i, which samples source rows r0 and
+// r0 + tap at i * step.
+struct Frame {
+  const uint8_t *planes[4];
+  ptrdiff_t s_src[4];
+  int w, h;
+  rsz::Axis ax, ay;
+  uint8_t *out0, *alpha0;
+  ptrdiff_t out_stride, alpha_stride;
+
+  Row row(int i) const {
+    const uint32_t v = static_cast<uint32_t>(i) * static_cast<uint32_t>(ay.step);
+    const ptrdiff_t r0 = rsz::sample_of(v, ay.shift), r1 = r0 + ay.tap;
+    Row r;
+    for (int p = 0; p < 4; p++) {
+      r.top[p] = planes[p] ? planes[p] + r0 * s_src[p] : nullptr;
+      r.bot[p] = planes[p] ? planes[p] + r1 * s_src[p] : nullptr;
+    }
+    r.wt = tavo_tbl_bilinear_rszw + 4 * rsz::phase_of(v);
+    r.w = w;
+    r.ax = ax;
+    r.out = out0 + i * out_stride;
+    r.alpha = alpha0 ? alpha0 + i * alpha_stride : nullptr;
+    return r;
+  }
+};
+
+// The picture through Rows::picture<K>(frame), after the exported step function that
+// every scaled kernel calls first.
+template <class K, class Rows>
 void picture(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
              int w_dst, int h_dst, const int s_dst[4]) {
   int xinfo, yinfo;
   bilinear_rsz_step_size(w_src, h_src, w_dst, h_dst, &xinfo, &yinfo);
   if (w_dst <= 0 || h_dst <= 0) return;
-  const rsz::Axis ax = rsz::unpack_axis(xinfo), ay = rsz::unpack_axis(yinfo);
-  Row r;
-  r.w = w_dst;
-  r.ax = ax;
-  uint8_t *out0, *alpha0 = nullptr;
-  ptrdiff_t out_stride, alpha_stride = 0;
+  Frame f;
+  for (int p = 0; p < 4; p++) {
+    f.planes[p] = p < K::kPlanes ? static_cast<const uint8_t *>(src[p]) : nullptr;
+    f.s_src[p] = p < K::kPlanes ? s_src[p] : 0;
+  }
+  f.w = w_dst;
+  f.h = h_dst;
+  f.ax = rsz::unpack_axis(xinfo);
+  f.ay = rsz::unpack_axis(yinfo);
+  f.alpha0 = nullptr;
+  f.alpha_stride = 0;
   if constexpr (K::kDst == Dst::kWhole) {
-    out0 = static_cast<uint8_t *>(dst[K::kOrder.start]);
-    out_stride = s_dst[0];
+    f.out0 = static_cast<uint8_t *>(dst[K::kOrder.start]);
+    f.out_stride = s_dst[0];
   } else {
-    out0 = static_cast<uint8_t *>(dst[0]);
-    out_stride = s_dst[0] & ~1;  // the plane steps in whole 16-bit words
+    f.out0 = static_cast<uint8_t *>(dst[0]);
+    f.out_stride = s_dst[0] & ~1;  // the plane steps in whole 16-bit words
     if constexpr (K::kAlpha != Alpha::kNone) {
-      alpha0 = static_cast<uint8_t *>(dst[1]);
-      alpha_stride = s_dst[1];
+      f.alpha0 = static_cast<uint8_t *>(dst[1]);
+      f.alpha_stride = s_dst[1];
     }
   }
-  uint32_t v = 0;
-  for (int i = 0; i < h_dst; i++, v += static_cast<uint32_t>(ay.step)) {
-    const ptrdiff_t r0 = rsz::sample_of(v, ay.shift), r1 = r0 + ay.tap;
-    for (int p = 0; p < K::kPlanes; p++) {
-      const uint8_t *plane = static_cast<const uint8_t *>(src[p]);
-      r.top[p] = plane + r0 * s_src[p];
-      r.bot[p] = plane + r1 * s_src[p];
-    }
-    r.wt = tavo_tbl_bilinear_rszw + 4 * rsz::phase_of(v);
-    r.out = out0 + i * out_stride;
-    r.alpha = alpha0 ? alpha0 + i * alpha_stride : nullptr;
-    kRow(r);
-  }
+  Rows::template picture<K>(f);
 }
 
 // Byte orders: the 24-bit kernels know 400 and 401, the 32-bit ones 500 to 503; any
@@ -114,9 +134,9 @@ void to_whole24(void *const src[4], int w_src, int h_src, const int s_src[4], vo
   using Bgr = Kind<S, A, Dst::kWhole, 401>;
   using Rgb = Kind<S, A, Dst::kWhole, 400>;
   if (cs_dst == 401)
-    picture<Bgr, Rows::template row<Bgr>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+    picture<Bgr, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
   else
-    picture<Rgb, Rows::template row<Rgb>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+    picture<Rgb, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
 }
 
 template <class Rows, Src S, Alpha A>
@@ -127,17 +147,10 @@ void to_whole32(void *const src[4], int w_src, int h_src, const int s_src[4], vo
   using Abgr = Kind<S, A, Dst::kWhole, 503>;
   using Rgba = Kind<S, A, Dst::kWhole, 500>;
   switch (cs_dst) {
-    case 501:
-      picture<Bgra, Rows::template row<Bgra>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
-      break;
-    case 502:
-      picture<Argb, Rows::template row<Argb>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
-      break;
-    case 503:
-      picture<Abgr, Rows::template row<Abgr>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
-      break;
-    default:
-      picture<Rgba, Rows::template row<Rgba>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+    case 501: picture<Bgra, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst); break;
+    case 502: picture<Argb, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst); break;
+    case 503: picture<Abgr, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst); break;
+    default: picture<Rgba, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
   }
 }
 
@@ -145,13 +158,18 @@ template <class Rows, Alpha A>
 void to_565(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
             int w_dst, int h_dst, const int s_dst[4]) {
   using K = Kind<Src::kYuv, A, Dst::k565, 400>;
-  picture<K, Rows::template row<K>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+  picture<K, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+}
+
+template <class K>
+void picture_ref(const Frame &f) {
+  for (int i = 0; i < f.h; i++) row_ref<K>(f.row(i));
 }
 
 struct RefRows {
   template <class K>
-  static void row(const Row &r) {
-    row_ref<K>(r);
+  static void picture(const Frame &f) {
+    picture_ref<K>(f);
   }
 };
 
@@ -178,8 +196,8 @@ TAVO_CSC_RSZ_KERNELS(ref)
 TAVO_CSC_RSZ_KERNELS(neon)
 #endif
 
-// The eight kernels of a namespace from the row type Rows (a struct whose static
-// template row<K> computes one row).
+// The eight kernels of a namespace from the type Rows (a struct whose static
+// template picture<K> computes the rows of a Frame).
 #define TAVO_CSC_RSZ_DEFINE(ns, Rows)                                                              \
   namespace tavo::csc::ns {                                                                        \
   using scaled::Alpha;                                                                             \

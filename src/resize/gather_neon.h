@@ -76,21 +76,19 @@ TAVO_INLINE Window<K> make_window(const uint8x16_t *v) {
   }
 }
 
-// Horizontal geometry of one row, fixed for all its blocks.
-struct RowGrid {
+// Horizontal geometry of a picture's rows: the same for every row.
+struct Columns {
+  int w;
   uint32_t step;
   int shift, tap;
-  int last_tap;          // the last source pixel any output reads
-  uint32x4_t lane[4];    // k * step for lanes k = 0..15
-  uint8x16_t weight[4];  // weight[k][a]: tap k's weight at horizontal phase a
-  uint8x16_t tap_v;
+  int last_tap;  // the last source pixel any output reads
 
-  // The window size in registers that every block of this row fits in, or 0 when
-  // the row is too short for the vector path or its blocks are too wide.
+  // The window size in registers that every block fits in, or 0 when the rows are
+  // too short for the vector path or the blocks too wide.
   int k;
 
-  RowGrid(const unsigned char *wt, int w, int shift_, int tap_, int step_)
-      : step(static_cast<uint32_t>(step_)), shift(shift_), tap(tap_) {
+  Columns(int w_, int shift_, int tap_, int step_)
+      : w(w_), step(static_cast<uint32_t>(step_)), shift(shift_), tap(tap_) {
     last_tap = sample_of((static_cast<uint32_t>(w) - 1) * step, shift) + tap;
     // Taps of outputs i0 .. i0 + 15 span at most (floor(15 step) + 1) decimated steps
     // plus the tap distance.
@@ -98,11 +96,49 @@ struct RowGrid {
     const uint64_t span = (cols << shift) + static_cast<uint64_t>(tap) + 1;
     const int need = static_cast<int>((span + 15) / 16);
     k = (w >= 16 && need <= 4 && last_tap + 1 >= 16 * need) ? need : 0;
-    TAVO_UNROLL
-    for (int j = 0; j < 4; j++) {
-      const uint32_t base[4] = {4u * j, 4u * j + 1, 4u * j + 2, 4u * j + 3};
-      lane[j] = vmulq_n_u32(vld1q_u32(base), step);
-    }
+  }
+};
+
+// Where the taps of the 16 outputs from i0 lie in their window: the window's first
+// source pixel, each lane's first tap counted from it, and each lane's phase. The
+// same for every row.
+struct BlockTaps {
+  int base;
+  uint8x16_t idx0, phase;
+};
+
+template <int K>
+TAVO_INLINE BlockTaps block_taps(const Columns &c, int i0) {
+  const uint32_t u0 = static_cast<uint32_t>(i0) * c.step;
+  const int x0 = sample_of(u0, c.shift);
+  const int latest = c.last_tap + 1 - 16 * K;
+  BlockTaps b;
+  b.base = x0 < latest ? x0 : latest;
+  uint32x4_t u[4];
+  TAVO_UNROLL
+  for (int j = 0; j < 4; j++) {
+    const uint32_t lane[4] = {4u * j, 4u * j + 1, 4u * j + 2, 4u * j + 3};
+    u[j] = vmlaq_n_u32(vdupq_n_u32(u0), vld1q_u32(lane), c.step);
+  }
+  // Positions in eighths of a decimated step: below 2^16 since positions are
+  // below 2^31.
+  const uint16x8_t e0 = vshrn_high_n_u32(vshrn_n_u32(u[0], kPhaseShift), u[1], kPhaseShift);
+  const uint16x8_t e1 = vshrn_high_n_u32(vshrn_n_u32(u[2], kPhaseShift), u[3], kPhaseShift);
+  const int16x8_t sh = vdupq_n_s16(static_cast<int16_t>(c.shift));
+  const uint16x8_t base = vdupq_n_u16(static_cast<uint16_t>(b.base));
+  const uint16x8_t x0v = vsubq_u16(vshlq_u16(vshrq_n_u16(e0, 3), sh), base);
+  const uint16x8_t x1v = vsubq_u16(vshlq_u16(vshrq_n_u16(e1, 3), sh), base);
+  b.idx0 = vuzp1q_u8(vreinterpretq_u8_u16(x0v), vreinterpretq_u8_u16(x1v));
+  b.phase = vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(e0), vreinterpretq_u8_u16(e1)), vdupq_n_u8(7));
+  return b;
+}
+
+// The weights of one row, by tap and horizontal phase.
+struct RowWeights {
+  const unsigned char *wt;  // the row's weight column
+  uint8x16_t weight[4];     // weight[k][a]: tap k's weight at horizontal phase a
+
+  explicit RowWeights(const unsigned char *wt_) : wt(wt_) {
     uint8x8x4_t t = {{vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0)}};
     t = vld4_lane_u8(wt + 0, t, 0);
     t = vld4_lane_u8(wt + 32, t, 1);
@@ -114,41 +150,23 @@ struct RowGrid {
     t = vld4_lane_u8(wt + 224, t, 7);
     TAVO_UNROLL
     for (int j = 0; j < 4; j++) weight[j] = vcombine_u8(t.val[j], t.val[j]);
-    tap_v = vdupq_n_u8(static_cast<uint8_t>(tap));
   }
 };
 
-// Taps and weights of the 16 outputs starting at output i0.
+// Taps and weights of the 16 outputs of a block in one row.
 struct Block {
   int base;  // first source pixel of the window
   uint8x16_t idx0, idx1;
   uint8x16_t w[4];
 };
 
-template <int K>
-TAVO_INLINE Block block_at(const RowGrid &g, int i0) {
+TAVO_INLINE Block block_of(const BlockTaps &t, const RowWeights &rw, int tap) {
   Block b;
-  const uint32_t u0 = static_cast<uint32_t>(i0) * g.step;
-  const int x0 = sample_of(u0, g.shift);
-  const int latest = g.last_tap + 1 - 16 * K;
-  b.base = x0 < latest ? x0 : latest;
-  const uint32x4_t u = vdupq_n_u32(u0);
-  // Positions in eighths of a decimated step: below 2^16 since positions are
-  // below 2^31.
-  const uint16x8_t e0 = vshrn_high_n_u32(vshrn_n_u32(vaddq_u32(u, g.lane[0]), kPhaseShift),
-                                         vaddq_u32(u, g.lane[1]), kPhaseShift);
-  const uint16x8_t e1 = vshrn_high_n_u32(vshrn_n_u32(vaddq_u32(u, g.lane[2]), kPhaseShift),
-                                         vaddq_u32(u, g.lane[3]), kPhaseShift);
-  const int16x8_t sh = vdupq_n_s16(static_cast<int16_t>(g.shift));
-  const uint16x8_t base = vdupq_n_u16(static_cast<uint16_t>(b.base));
-  const uint16x8_t x0v = vsubq_u16(vshlq_u16(vshrq_n_u16(e0, 3), sh), base);
-  const uint16x8_t x1v = vsubq_u16(vshlq_u16(vshrq_n_u16(e1, 3), sh), base);
-  b.idx0 = vuzp1q_u8(vreinterpretq_u8_u16(x0v), vreinterpretq_u8_u16(x1v));
-  b.idx1 = vaddq_u8(b.idx0, g.tap_v);
-  const uint8x16_t phase =
-      vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(e0), vreinterpretq_u8_u16(e1)), vdupq_n_u8(7));
+  b.base = t.base;
+  b.idx0 = t.idx0;
+  b.idx1 = vaddq_u8(t.idx0, vdupq_n_u8(static_cast<uint8_t>(tap)));
   TAVO_UNROLL
-  for (int j = 0; j < 4; j++) b.w[j] = vqtbl1q_u8(g.weight[j], phase);
+  for (int j = 0; j < 4; j++) b.w[j] = vqtbl1q_u8(rw.weight[j], t.phase);
   return b;
 }
 
@@ -182,26 +200,6 @@ TAVO_INLINE uint8x16_t narrow(uint16x8x2_t s) {
 template <int K>
 TAVO_INLINE uint8x16_t plane_block(const uint8_t *top, const uint8_t *bot, const Block &b) {
   return narrow(sums(load_window<K>(top + b.base), load_window<K>(bot + b.base), b));
-}
-
-// Runs fn.template block<K>(block, i0) over a row of w >= 16 outputs: whole blocks,
-// then a last block that ends at the row's end and may overlap the one before it
-// (its outputs are the same values, written again).
-template <int K, class Fn>
-TAVO_INLINE void for_blocks(const RowGrid &g, int w, Fn &&fn) {
-  int i0 = 0;
-  for (; i0 + 16 <= w; i0 += 16) fn.template run<K>(block_at<K>(g, i0), i0);
-  if (i0 < w) fn.template run<K>(block_at<K>(g, w - 16), w - 16);
-}
-
-template <class Fn>
-void dispatch_blocks(const RowGrid &g, int w, Fn &&fn) {
-  switch (g.k) {
-    case 1: for_blocks<1>(g, w, fn); break;
-    case 2: for_blocks<2>(g, w, fn); break;
-    case 3: for_blocks<3>(g, w, fn); break;
-    default: for_blocks<4>(g, w, fn); break;
-  }
 }
 
 }  // namespace tavo::rsz::neon

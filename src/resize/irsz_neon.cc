@@ -1,9 +1,11 @@
-// NEON row kernels: 16 outputs per step through the gathering of gather_neon.h. Each
-// layout loads its window de-interleaved into channel planes and stores the
-// channels' results re-interleaved or packed. Rows too short for a window, and
+// NEON row and picture kernels: 16 outputs per step, following a plan of the columns
+// (plan_neon.h) made once per call. Gathered blocks load their window de-interleaved
+// into channel planes and store the channels' results re-interleaved or packed; gray
+// and 4-byte rows also take long runs of one phase, their channels left interleaved
+// since one output's channels share its weights. Rows too short for a window, and
 // reductions whose blocks span more than 64 source pixels, take the reference.
-#include "resize/gather_neon.h"
 #include "resize/irsz_kernels.h"
+#include "resize/plan_neon.h"
 
 namespace tavo::rsz::neon {
 namespace {
@@ -22,6 +24,7 @@ TAVO_INLINE void store565(uint8_t *p, const uint16x8x2_t *s) {
 
 struct Gray {
   static constexpr int kBytes = 1, kOut = 1, kCh = 1;
+  static constexpr bool kRuns = true;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
     c[0] = load_window<K>(p);
@@ -31,6 +34,7 @@ struct Gray {
 
 struct Rgb {
   static constexpr int kBytes = 3, kOut = 3, kCh = 3;
+  static constexpr bool kRuns = false;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
     uint8x16_t v[3][K];
@@ -55,6 +59,7 @@ struct RgbTo565 : Rgb {
 
 struct Rgba {
   static constexpr int kBytes = 4, kOut = 4, kCh = 4;
+  static constexpr bool kRuns = true;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
     uint8x16_t v[4][K];
@@ -77,6 +82,7 @@ struct Rgba {
 // of p << 3.
 struct Rgb565 {
   static constexpr int kBytes = 2, kOut = 2, kCh = 3;
+  static constexpr bool kRuns = false;
   template <int K>
   static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
     uint8x16_t v[3][K];
@@ -96,8 +102,23 @@ struct Rgb565 {
 
 template <class F>
 struct RowBlocks {
+  static constexpr bool kRuns = F::kRuns;
   const uint8_t *top, *bot;
   uint8_t *out;
+  const unsigned char *wt;
+  // 16 outputs of a run, 16 bytes at a time: 16 / kBytes outputs of whole pixels.
+  template <class P>
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0) {
+    static_assert(F::kBytes == F::kOut, "interleaved results only where pixels keep their size");
+    const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
+    uint8_t *o = out + i0 * F::kOut;
+    TAVO_UNROLL
+    for (int q = 0; q < F::kBytes; q++) {
+      const int offset = 16 * P::kAdv * q;
+      vst1q_u8(o + 16 * q, run_sums(P::template load<F::kBytes>(t + offset),
+                                    P::template load<F::kBytes>(d + offset), w));
+    }
+  }
   template <int K>
   TAVO_INLINE void run(const Block &b, int i0) {
     Window<K> t[F::kCh], d[F::kCh];
@@ -110,44 +131,91 @@ struct RowBlocks {
   }
 };
 
+// Row j of a whole picture.
 template <class F>
-TAVO_INLINE bool line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+struct PictureRows {
+  const uint8_t *src;
+  ptrdiff_t s_src, s_dst;
+  uint8_t *dst;
+  Axis ay;
+  TAVO_INLINE RowBlocks<F> row(int j) const {
+    const uint32_t v = static_cast<uint32_t>(j) * static_cast<uint32_t>(ay.step);
+    const ptrdiff_t y = sample_of(v, ay.shift);
+    return RowBlocks<F>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
+                        kWeights.w + 4 * phase_of(v)};
+  }
+};
+
+// One given row.
+template <class F>
+struct OneRow {
+  RowBlocks<F> fn;
+  TAVO_INLINE RowBlocks<F> row(int) const { return fn; }
+};
+
+template <class F, LineFn kRef>
+TAVO_INLINE void line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                       int step, void *dst) {
-  if (w < 16) return false;
-  const RowGrid g(wt, w, shift, tap, step);
-  if (!g.k) return false;
-  dispatch_blocks(g, w,
-                  RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
-                               static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst)});
-  return true;
+  const Columns c(w, shift, tap, step);
+  if (!c.k) return kRef(src, wt, w, shift, tap, step, dst);
+  picture(c, 1,
+          OneRow<F>{RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
+                                 static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst),
+                                 wt}});
+}
+
+template <class F, LineFn kRef>
+TAVO_INLINE void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                      int xinfo, int yinfo) {
+  const Axis ax = unpack_axis(xinfo);
+  const Columns c(w, ax.shift, ax.tap, ax.step);
+  if (!c.k) return rsz::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  picture(c, h,
+          PictureRows<F>{static_cast<const uint8_t *>(src), s_src, s_dst,
+                         static_cast<uint8_t *>(dst), unpack_axis(yinfo)});
 }
 
 }  // namespace
 
 void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
              void *dst) {
-  if (!line<Gray>(src, wt, w, shift, tap, step, dst))
-    ref::line_8b(src, wt, w, shift, tap, step, dst);
+  line<Gray, ref::line_8b>(src, wt, w, shift, tap, step, dst);
+}
+void full_8b(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+             int yinfo) {
+  full<Gray, ref::line_8b>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
-  if (!line<Rgb>(src, wt, w, shift, tap, step, dst))
-    ref::line_888(src, wt, w, shift, tap, step, dst);
+  line<Rgb, ref::line_888>(src, wt, w, shift, tap, step, dst);
+}
+void full_888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<Rgb, ref::line_888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                   int step, void *dst) {
-  if (!line<RgbTo565>(src, wt, w, shift, tap, step, dst))
-    ref::line_888_565(src, wt, w, shift, tap, step, dst);
+  line<RgbTo565, ref::line_888_565>(src, wt, w, shift, tap, step, dst);
+}
+void full_888_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                  int xinfo, int yinfo) {
+  full<RgbTo565, ref::line_888_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
-  if (!line<Rgb565>(src, wt, w, shift, tap, step, dst))
-    ref::line_565(src, wt, w, shift, tap, step, dst);
+  line<Rgb565, ref::line_565>(src, wt, w, shift, tap, step, dst);
+}
+void full_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<Rgb565, ref::line_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                int step, void *dst) {
-  if (!line<Rgba>(src, wt, w, shift, tap, step, dst))
-    ref::line_8888(src, wt, w, shift, tap, step, dst);
+  line<Rgba, ref::line_8888>(src, wt, w, shift, tap, step, dst);
+}
+void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+               int xinfo, int yinfo) {
+  full<Rgba, ref::line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
 }  // namespace tavo::rsz::neon

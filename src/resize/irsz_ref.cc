@@ -83,21 +83,41 @@ void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift
              void *dst) {
   line<Gray>(src, wt, w, shift, tap, step, dst);
 }
+void full_8b(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+             int yinfo) {
+  full<line_8b>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
 void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
   line<Bytes<3>>(src, wt, w, shift, tap, step, dst);
+}
+void full_888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<line_888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                   int step, void *dst) {
   line<Bytes3To565>(src, wt, w, shift, tap, step, dst);
 }
+void full_888_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                  int xinfo, int yinfo) {
+  full<line_888_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
 void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
   line<Rgb565>(src, wt, w, shift, tap, step, dst);
 }
+void full_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<line_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
 void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                int step, void *dst) {
   line<Bytes<4>>(src, wt, w, shift, tap, step, dst);
+}
+void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+               int xinfo, int yinfo) {
+  full<line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
 }  // namespace tavo::rsz::ref
