@@ -12,6 +12,7 @@
 
 #include <arm_neon.h>
 
+#include "base/common.h"
 #include "resize/bilinear.h"
 
 // Loops over channels, planes and registers are short and fixed: unrolled, they keep
@@ -135,21 +136,27 @@ TAVO_INLINE BlockTaps block_taps(const Columns &c, int i0) {
 
 // The weights of one row, by tap and horizontal phase.
 struct RowWeights {
-  const unsigned char *wt;  // the row's weight column
-  uint8x16_t weight[4];     // weight[k][a]: tap k's weight at horizontal phase a
+  // weight[k][a]: tap k's weight at horizontal phase a (lanes 0..7; phases index no
+  // further)
+  uint8x16_t weight[4];
 
-  explicit RowWeights(const unsigned char *wt_) : wt(wt_) {
-    uint8x8x4_t t = {{vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0)}};
-    t = vld4_lane_u8(wt + 0, t, 0);
-    t = vld4_lane_u8(wt + 32, t, 1);
-    t = vld4_lane_u8(wt + 64, t, 2);
-    t = vld4_lane_u8(wt + 96, t, 3);
-    t = vld4_lane_u8(wt + 128, t, 4);
-    t = vld4_lane_u8(wt + 160, t, 5);
-    t = vld4_lane_u8(wt + 192, t, 6);
-    t = vld4_lane_u8(wt + 224, t, 7);
-    TAVO_UNROLL
-    for (int j = 0; j < 4; j++) weight[j] = vcombine_u8(t.val[j], t.val[j]);
+  // The entries of phases 0..3 and 4..7, four bytes each, split by tap.
+  explicit RowWeights(const unsigned char *wt) {
+    uint32x4_t lo = vdupq_n_u32(0), hi = vdupq_n_u32(0);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 0), lo, 0);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 32), lo, 1);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 64), lo, 2);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 96), lo, 3);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 128), hi, 0);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 160), hi, 1);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 192), hi, 2);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 224), hi, 3);
+    const uint8x16_t even = vuzp1q_u8(vreinterpretq_u8_u32(lo), vreinterpretq_u8_u32(hi));
+    const uint8x16_t odd = vuzp2q_u8(vreinterpretq_u8_u32(lo), vreinterpretq_u8_u32(hi));
+    weight[0] = vuzp1q_u8(even, even);
+    weight[1] = vuzp1q_u8(odd, odd);
+    weight[2] = vuzp2q_u8(even, even);
+    weight[3] = vuzp2q_u8(odd, odd);
   }
 };
 

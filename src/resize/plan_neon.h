@@ -69,11 +69,14 @@ TAVO_INLINE uint8x16_t run_sums(uint8x16x2_t top, uint8x16x2_t bot, const uint8x
   return narrow(sums4(top.val[0], top.val[1], bot.val[0], bot.val[1], w));
 }
 
-// One piece of a row. n = 0: the gathered block of the 16 outputs from i0, its window
-// at source pixel x and its lane taps in entry c of the plan's table. n >= 16: the
-// run of n outputs from i0 of phase c whose first tap is source pixel x.
+// One piece of a row. blocks < 0: the gathered block of the 16 outputs from i0, its
+// window at source pixel x and its lane taps in entry c of the plan's table.
+// blocks >= 0: a run from output i0 of phase c whose first tap is source pixel x:
+// 'blocks' uniform blocks of 16 outputs and a last one of the 16 outputs from
+// i_last, first tap x_last, that ends where the run ends.
 struct Segment {
-  int i0, x, n, c;
+  int i0, x, blocks, c;
+  int i_last, x_last;
 };
 
 struct LaneTaps {
@@ -101,7 +104,8 @@ struct Plan {
         // The last block must not load past the row's last tap.
         if (n >= 16 && x + P::kAdv * (n - 16) + P::kSpan > c.last_tap + 1) n--;
         if (n >= 16) {
-          seg[count++] = Segment{i, x, n, phase_of(u)};
+          const int last = n - 16;
+          seg[count++] = Segment{i, x, (n - 1) / 16, phase_of(u), i + last, x + P::kAdv * last};
           i += n;
           continue;
         }
@@ -109,7 +113,7 @@ struct Plan {
       const int i0 = i < c.w - 16 ? i : c.w - 16;
       const BlockTaps t = block_taps<K>(c, i0);
       lanes[blocks] = LaneTaps{t.idx0, t.phase};
-      seg[count++] = Segment{i0, t.base, 0, blocks++};
+      seg[count++] = Segment{i0, t.base, -1, blocks++, 0, 0};
       i = i0 + 16;
     }
     return i;
@@ -121,19 +125,20 @@ template <int K, class P, class Fn>
 TAVO_INLINE void run_plan(const Plan &p, const Columns &c, Fn &fn) {
   const RowWeights rw(fn.wt);
   for (int s = 0; s < p.count; s++) {
-    const Segment sg = p.seg[s];
-    if (P::kAdv == 0 || sg.n == 0) {
+    const Segment &sg = p.seg[s];
+    if (P::kAdv == 0 || sg.blocks < 0) {
       const LaneTaps &l = p.lanes[sg.c];
       fn.template run<K>(block_of(BlockTaps{sg.x, l.idx0, l.phase}, rw, c.tap), sg.i0);
       continue;
     }
     if constexpr (P::kAdv != 0) {
-      const unsigned char *e = fn.wt + 32 * sg.c;
-      const uint8x16_t w[4] = {vld1q_dup_u8(e), vld1q_dup_u8(e + 1), vld1q_dup_u8(e + 2),
-                               vld1q_dup_u8(e + 3)};
-      int k = 0;
-      for (; k + 16 <= sg.n; k += 16) fn.template uniform<P>(w, sg.x + P::kAdv * k, sg.i0 + k);
-      if (k < sg.n) fn.template uniform<P>(w, sg.x + P::kAdv * (sg.n - 16), sg.i0 + sg.n - 16);
+      const uint8x16_t e = vreinterpretq_u8_u32(vdupq_n_u32(load<uint32_t>(fn.wt + 32 * sg.c)));
+      const uint8x16_t w[4] = {vdupq_laneq_u8(e, 0), vdupq_laneq_u8(e, 1), vdupq_laneq_u8(e, 2),
+                               vdupq_laneq_u8(e, 3)};
+      int x = sg.x, i = sg.i0;
+      for (int b = 0; b < sg.blocks; b++, x += 16 * P::kAdv, i += 16)
+        fn.template uniform<P>(w, x, i);
+      fn.template uniform<P>(w, sg.x_last, sg.i_last);
     }
   }
 }
