@@ -26,49 +26,78 @@ TAVO_INLINE uint16x8_t pack565(uint8x8_t r, uint8x8_t g, uint8x8_t b) {
 template <class K>
 struct Blocks {
   static constexpr bool kRuns = true;
+  // Bytes per output in the row at r.out; whether alpha goes to a plane of its own.
+  static constexpr int kOutBytes = K::kDst == Dst::kWhole ? K::kOrder.bytes : 2;
+  static constexpr bool kAlphaPlane = K::kDst == Dst::k565 && K::kAlpha != Alpha::kNone;
   Row r;
   const unsigned char *wt;
   template <int N>
   TAVO_INLINE void run(const Block &b, int i0) {
-    uint8x16_t s[4];
-    TAVO_UNROLL
-    for (int p = 0; p < K::kPlanes; p++) s[p] = rsz::neon::plane_block<N>(r.top[p], r.bot[p], b);
-    emit(s, i0);
-  }
-  template <class P>
-  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0) {
-    uint8x16_t s[4];
+    uint16x8x2_t s[4];
     TAVO_UNROLL
     for (int p = 0; p < K::kPlanes; p++)
-      s[p] = rsz::neon::run_sums(P::template load<1>(r.top[p] + x),
-                                 P::template load<1>(r.bot[p] + x), w);
-    emit(s, i0);
+      s[p] = rsz::neon::sums(rsz::neon::load_window<N>(r.top[p] + b.base),
+                             rsz::neon::load_window<N>(r.bot[p] + b.base), b);
+    emit(s, r.out, r.alpha, i0);
   }
-  // Outputs i0 .. i0 + 15 from the planes' samples.
-  TAVO_INLINE void emit(const uint8x16_t *s, int i0) {
+  // 'blocks' blocks of a run from output i0, first tap x, then the one from i_last,
+  // first tap x_last.
+  template <class P>
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last, int i_last) {
+    const uint8_t *top[4], *bot[4];
+    TAVO_UNROLL
+    for (int p = 0; p < K::kPlanes; p++) top[p] = r.top[p] + x, bot[p] = r.bot[p] + x;
+    uint8_t *out = r.out + i0 * kOutBytes;
+    uint8_t *alpha = kAlphaPlane ? r.alpha + i0 : nullptr;
+    for (int k = 0; k < blocks; k++) {
+      uniform_block<P>(w, top, bot, out, alpha, 0);
+      TAVO_UNROLL
+      for (int p = 0; p < K::kPlanes; p++) top[p] += 16 * P::kAdv, bot[p] += 16 * P::kAdv;
+      out += 16 * kOutBytes;
+      if constexpr (kAlphaPlane) alpha += 16;
+    }
+    TAVO_UNROLL
+    for (int p = 0; p < K::kPlanes; p++) top[p] = r.top[p] + x_last, bot[p] = r.bot[p] + x_last;
+    uniform_block<P>(w, top, bot, r.out, r.alpha, i_last);
+  }
+  template <class P>
+  TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *const *top,
+                                 const uint8_t *const *bot, uint8_t *out, uint8_t *alpha, int i0) {
+    uint16x8x2_t s[4];
+    TAVO_UNROLL
+    for (int p = 0; p < K::kPlanes; p++) {
+      const uint8x16x2_t t = P::template load<1>(top[p]), d = P::template load<1>(bot[p]);
+      s[p] = rsz::neon::sums4(t.val[0], t.val[1], d.val[0], d.val[1], w);
+    }
+    emit(s, out, alpha, i0);
+  }
+  // Outputs i0 .. i0 + 15 from the planes' sums, to the row at out (and alpha).
+  static TAVO_INLINE void emit(const uint16x8x2_t *s, uint8_t *out, uint8_t *alpha, int i0) {
     uint8x16_t c[4];
     if constexpr (K::kSrc == Src::kYuv) {
-      const Rgb16 x = yuv_to_rgb16(s[0], s[1], s[2]);
+      const Rgb16 x = yuv_sums_to_rgb16(s[0], s[1], s[2]);
       c[0] = x.r, c[1] = x.g, c[2] = x.b;
     } else {
-      c[0] = s[0], c[1] = s[1], c[2] = s[2];
+      c[0] = rsz::neon::narrow(s[0]), c[1] = rsz::neon::narrow(s[1]);
+      c[2] = rsz::neon::narrow(s[2]);
     }
-    c[3] = K::kAlpha == Alpha::kPlane ? s[3] : vdupq_n_u8(255);
+    c[3] = K::kAlpha == Alpha::kPlane ? rsz::neon::narrow(s[3]) : vdupq_n_u8(255);
     if constexpr (K::kDst == Dst::kWhole) {
       constexpr PixelOrder o = K::kOrder;
-      uint8_t *p = r.out + o.bytes * i0;
+      uint8_t *p = out + o.bytes * i0;
       if constexpr (o.bytes == 3)
         vst3q_u8(p, uint8x16x3_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]]}});
       else
         vst4q_u8(p, uint8x16x4_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]],
                                   c[o.component[3]]}});
     } else {
-      uint8_t *p = r.out + 2 * i0;
+      (void)alpha;
+      uint8_t *p = out + 2 * i0;
       vst1q_u8(p, vreinterpretq_u8_u16(
                       pack565(vget_low_u8(c[0]), vget_low_u8(c[1]), vget_low_u8(c[2]))));
       vst1q_u8(p + 16, vreinterpretq_u8_u16(
                            pack565(vget_high_u8(c[0]), vget_high_u8(c[1]), vget_high_u8(c[2]))));
-      if constexpr (K::kAlpha != Alpha::kNone) vst1q_u8(r.alpha + i0, c[3]);
+      if constexpr (K::kAlpha != Alpha::kNone) vst1q_u8(alpha + i0, c[3]);
     }
   }
 };

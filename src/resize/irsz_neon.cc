@@ -106,12 +106,22 @@ struct RowBlocks {
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
-  // 16 outputs of a run, 16 bytes at a time: 16 / kBytes outputs of whole pixels.
+  // The uniform blocks of a run (see Segment), 16 bytes at a time: 16 / kBytes
+  // outputs of whole pixels.
   template <class P>
-  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0) {
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last, int i_last) {
     static_assert(F::kBytes == F::kOut, "interleaved results only where pixels keep their size");
     const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
     uint8_t *o = out + i0 * F::kOut;
+    for (int k = 0; k < blocks; k++) {
+      uniform_block<P>(w, t, d, o);
+      t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
+    }
+    uniform_block<P>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes, out + i_last * F::kOut);
+  }
+  template <class P>
+  static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,
+                                        uint8_t *o) {
     TAVO_UNROLL
     for (int q = 0; q < F::kBytes; q++) {
       const int offset = 16 * P::kAdv * q;

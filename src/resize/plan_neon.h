@@ -11,9 +11,9 @@
 // table lookups (gather_neon.h), from lane taps and phases kept in the plan.
 //
 // A row functor serves both: run<K>(block, i0) computes the 16 outputs of a gathered
-// block, uniform<P>(weights, x, i0) those of 16 outputs of one run whose first tap is
-// source pixel x; its member wt is the row's weight column. Functors without uniform
-// blocks say so with kRuns = false.
+// block, uniform<P>(weights, x, i0, blocks, x_last, i_last) the uniform blocks of a
+// run (see Segment); its member wt is the row's weight column. Functors without
+// uniform blocks say so with kRuns = false.
 #ifndef TAVO_SRC_RESIZE_PLAN_NEON_H
 #define TAVO_SRC_RESIZE_PLAN_NEON_H
 
@@ -135,10 +135,7 @@ TAVO_INLINE void run_plan(const Plan &p, const Columns &c, Fn &fn) {
       const uint8x16_t e = vreinterpretq_u8_u32(vdupq_n_u32(load<uint32_t>(fn.wt + 32 * sg.c)));
       const uint8x16_t w[4] = {vdupq_laneq_u8(e, 0), vdupq_laneq_u8(e, 1), vdupq_laneq_u8(e, 2),
                                vdupq_laneq_u8(e, 3)};
-      int x = sg.x, i = sg.i0;
-      for (int b = 0; b < sg.blocks; b++, x += 16 * P::kAdv, i += 16)
-        fn.template uniform<P>(w, x, i);
-      fn.template uniform<P>(w, sg.x_last, sg.i_last);
+      fn.template uniform<P>(w, sg.x, sg.i0, sg.blocks, sg.x_last, sg.i_last);
     }
   }
 }
