@@ -44,18 +44,24 @@ struct Blocks {
   // first tap x_last.
   template <class P>
   TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last, int i_last) {
-    const uint8_t *top[4], *bot[4];
-    TAVO_UNROLL
-    for (int p = 0; p < K::kPlanes; p++) top[p] = r.top[p] + x, bot[p] = r.bot[p] + x;
+    // The planes' pointers as separate variables, not an array, so that each becomes
+    // an induction variable that the loads post-increment.
+    constexpr bool kFour = K::kPlanes == 4;
+    constexpr int kStep = 16 * P::kAdv;
+    const uint8_t *t0 = r.top[0] + x, *t1 = r.top[1] + x, *t2 = r.top[2] + x;
+    const uint8_t *b0 = r.bot[0] + x, *b1 = r.bot[1] + x, *b2 = r.bot[2] + x;
+    const uint8_t *t3 = kFour ? r.top[3] + x : nullptr, *b3 = kFour ? r.bot[3] + x : nullptr;
     uint8_t *out = r.out + i0 * kOutBytes;
     uint8_t *alpha = kAlphaPlane ? r.alpha + i0 : nullptr;
     for (int k = 0; k < blocks; k++) {
+      const uint8_t *const top[4] = {t0, t1, t2, t3}, *const bot[4] = {b0, b1, b2, b3};
       uniform_block<P>(w, top, bot, out, alpha, 0);
-      TAVO_UNROLL
-      for (int p = 0; p < K::kPlanes; p++) top[p] += 16 * P::kAdv, bot[p] += 16 * P::kAdv;
+      t0 += kStep, t1 += kStep, t2 += kStep, b0 += kStep, b1 += kStep, b2 += kStep;
+      if constexpr (kFour) t3 += kStep, b3 += kStep;
       out += 16 * kOutBytes;
       if constexpr (kAlphaPlane) alpha += 16;
     }
+    const uint8_t *top[4], *bot[4];
     TAVO_UNROLL
     for (int p = 0; p < K::kPlanes; p++) top[p] = r.top[p] + x_last, bot[p] = r.bot[p] + x_last;
     uniform_block<P>(w, top, bot, r.out, r.alpha, i_last);
