@@ -25,7 +25,7 @@ TAVO_INLINE uint16x8_t pack565(uint8x8_t r, uint8x8_t g, uint8x8_t b) {
 
 template <class K>
 struct Blocks {
-  static constexpr bool kRuns = true;
+  static constexpr bool kRuns = true, kPairs = false;
   // Bytes per output in the row at r.out; whether alpha goes to a plane of its own.
   static constexpr int kOutBytes = K::kDst == Dst::kWhole ? K::kOrder.bytes : 2;
   static constexpr bool kAlphaPlane = K::kDst == Dst::k565 && K::kAlpha != Alpha::kNone;

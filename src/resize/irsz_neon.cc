@@ -102,7 +102,7 @@ struct Rgb565 {
 
 template <class F>
 struct RowBlocks {
-  static constexpr bool kRuns = F::kRuns;
+  static constexpr bool kRuns = F::kRuns, kPairs = F::kRuns;
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
@@ -118,6 +118,24 @@ struct RowBlocks {
       t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
     }
     uniform_block<P>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes, out + i_last * F::kOut);
+  }
+  // The same on this row and on row o, whose weights are wo.
+  template <class P>
+  TAVO_INLINE void uniform2(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo, int x,
+                            int i0, int blocks, int x_last, int i_last) {
+    constexpr int kStep = 16 * P::kAdv * F::kBytes;
+    const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
+    const uint8_t *ot = o.top + x * F::kBytes, *od = o.bot + x * F::kBytes;
+    uint8_t *p = out + i0 * F::kOut, *op = o.out + i0 * F::kOut;
+    for (int k = 0; k < blocks; k++) {
+      uniform_block<P>(w, t, d, p);
+      uniform_block<P>(wo, ot, od, op);
+      t += kStep, d += kStep, ot += kStep, od += kStep;
+      p += 16 * F::kOut, op += 16 * F::kOut;
+    }
+    const ptrdiff_t xl = x_last * F::kBytes, il = i_last * F::kOut;
+    uniform_block<P>(w, top + xl, bot + xl, out + il);
+    uniform_block<P>(wo, o.top + xl, o.bot + xl, o.out + il);
   }
   template <class P>
   static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,

@@ -13,7 +13,9 @@
 // A row functor serves both: run<K>(block, i0) computes the 16 outputs of a gathered
 // block, uniform<P>(weights, x, i0, blocks, x_last, i_last) the uniform blocks of a
 // run (see Segment); its member wt is the row's weight column. Functors without
-// uniform blocks say so with kRuns = false.
+// uniform blocks say so with kRuns = false; functors with kPairs also compute the
+// uniform blocks of two rows in one loop, uniform2<P>(weights, other row, its
+// weights, x, i0, blocks, x_last, i_last).
 #ifndef TAVO_SRC_RESIZE_PLAN_NEON_H
 #define TAVO_SRC_RESIZE_PLAN_NEON_H
 
@@ -120,6 +122,16 @@ struct Plan {
   }
 };
 
+// The four weights of phase a in the row's weight column wt, each in every lane.
+struct RunWeights {
+  uint8x16_t w[4];
+};
+TAVO_INLINE RunWeights run_weights(const unsigned char *wt, int a) {
+  const uint8x16_t e = vreinterpretq_u8_u32(vdupq_n_u32(load<uint32_t>(wt + 32 * a)));
+  return RunWeights{
+      {vdupq_laneq_u8(e, 0), vdupq_laneq_u8(e, 1), vdupq_laneq_u8(e, 2), vdupq_laneq_u8(e, 3)}};
+}
+
 // One row of the plan's segments.
 template <int K, class P, class Fn>
 TAVO_INLINE void run_plan(const Plan &p, const Columns &c, Fn &fn) {
@@ -132,20 +144,49 @@ TAVO_INLINE void run_plan(const Plan &p, const Columns &c, Fn &fn) {
       continue;
     }
     if constexpr (P::kAdv != 0) {
-      const uint8x16_t e = vreinterpretq_u8_u32(vdupq_n_u32(load<uint32_t>(fn.wt + 32 * sg.c)));
-      const uint8x16_t w[4] = {vdupq_laneq_u8(e, 0), vdupq_laneq_u8(e, 1), vdupq_laneq_u8(e, 2),
-                               vdupq_laneq_u8(e, 3)};
-      fn.template uniform<P>(w, sg.x, sg.i0, sg.blocks, sg.x_last, sg.i_last);
+      const RunWeights w = run_weights(fn.wt, sg.c);
+      fn.template uniform<P>(w.w, sg.x, sg.i0, sg.blocks, sg.x_last, sg.i_last);
+    }
+  }
+}
+
+// Two rows of the plan's segments in one pass, for functors with kPairs and plans
+// with runs: the walk over the segments, the lane taps and the loop over a run's
+// blocks serve both. (Gathered blocks alone gain nothing: two rows' windows do not
+// fit the registers.)
+template <int K, class P, class Fn>
+TAVO_INLINE void run_plan2(const Plan &p, const Columns &c, Fn &f0, Fn &f1) {
+  const RowWeights rw0(f0.wt), rw1(f1.wt);
+  for (int s = 0; s < p.count; s++) {
+    const Segment &sg = p.seg[s];
+    if (P::kAdv == 0 || sg.blocks < 0) {
+      const LaneTaps &l = p.lanes[sg.c];
+      const BlockTaps t{sg.x, l.idx0, l.phase};
+      f0.template run<K>(block_of(t, rw0, c.tap), sg.i0);
+      f1.template run<K>(block_of(t, rw1, c.tap), sg.i0);
+      continue;
+    }
+    if constexpr (P::kAdv != 0) {
+      const RunWeights w0 = run_weights(f0.wt, sg.c), w1 = run_weights(f1.wt, sg.c);
+      f0.template uniform2<P>(w0.w, f1, w1.w, sg.x, sg.i0, sg.blocks, sg.x_last, sg.i_last);
     }
   }
 }
 
 template <int K, class P, class Rows>
 void picture_with(const Columns &c, int h, Rows &rows) {
+  using Fn = decltype(rows.row(0));
   Plan plan;
   for (int i = 0; i < c.w;) {
     i = plan.build<K, P>(c, i);
-    for (int j = 0; j < h; j++) {
+    int j = 0;
+    if constexpr (Fn::kPairs && P::kAdv != 0) {
+      for (; j + 1 < h; j += 2) {
+        auto f0 = rows.row(j), f1 = rows.row(j + 1);
+        run_plan2<K, P>(plan, c, f0, f1);
+      }
+    }
+    for (; j < h; j++) {
       auto fn = rows.row(j);
       run_plan<K, P>(plan, c, fn);
     }
