@@ -177,6 +177,23 @@ TAVO_INLINE Block block_of(const BlockTaps &t, const RowWeights &rw, int tap) {
   return b;
 }
 
+// Lookups in a window of K registers that need not be consecutive: register k
+// answers the lanes whose index, less 16 k, lies in 0..15 and leaves the others
+// (TBX); split_indices gives the indices less 16 k, which wrap to 240 and above
+// below register k.
+template <int K>
+TAVO_INLINE void split_indices(uint8x16_t idx, uint8x16_t *out) {
+  TAVO_UNROLL
+  for (int k = 0; k < K; k++) out[k] = vsubq_u8(idx, vdupq_n_u8(static_cast<uint8_t>(16 * k)));
+}
+template <int K>
+TAVO_INLINE uint8x16_t split_lookup(const uint8x16_t *v, const uint8x16_t *idx) {
+  uint8x16_t r = vqtbl1q_u8(v[0], idx[0]);
+  TAVO_UNROLL
+  for (int k = 1; k < K; k++) r = vqtbx1q_u8(r, v[k], idx[k]);
+  return r;
+}
+
 // The weighted sums of one channel for the 16 outputs of a block, low and high
 // eight lanes.
 TAVO_INLINE uint16x8x2_t sums4(uint8x16_t p00, uint8x16_t p01, uint8x16_t p10, uint8x16_t p11,

@@ -22,12 +22,14 @@ TAVO_INLINE void store565(uint8_t *p, const uint16x8x2_t *s) {
   vst1q_u8(p + 16, vreinterpretq_u8_u16(pack565(s[0].val[1], s[1].val[1], s[2].val[1])));
 }
 
+// Each layout's load() fills v[c][k], register k of channel c's window.
 struct Gray {
   static constexpr int kBytes = 1, kOut = 1, kCh = 1;
   static constexpr bool kRuns = true;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    c[0] = load_window<K>(p);
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[1][K]) {
+    TAVO_UNROLL
+    for (int k = 0; k < K; k++) v[0][k] = vld1q_u8(p + 16 * k);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { vst1q_u8(p, narrow(s[0])); }
 };
@@ -36,16 +38,13 @@ struct Rgb {
   static constexpr int kBytes = 3, kOut = 3, kCh = 3;
   static constexpr bool kRuns = false;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    uint8x16_t v[3][K];
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[3][K]) {
     TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint8x16x3_t x = vld3q_u8(p + 48 * k);
       TAVO_UNROLL
       for (int j = 0; j < 3; j++) v[j][k] = x.val[j];
     }
-    TAVO_UNROLL
-    for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
     vst3q_u8(p, uint8x16x3_t{{narrow(s[0]), narrow(s[1]), narrow(s[2])}});
@@ -61,16 +60,13 @@ struct Rgba {
   static constexpr int kBytes = 4, kOut = 4, kCh = 4;
   static constexpr bool kRuns = true;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    uint8x16_t v[4][K];
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[4][K]) {
     TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint8x16x4_t x = vld4q_u8(p + 64 * k);
       TAVO_UNROLL
       for (int j = 0; j < 4; j++) v[j][k] = x.val[j];
     }
-    TAVO_UNROLL
-    for (int j = 0; j < 4; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
     vst4q_u8(p, uint8x16x4_t{{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}});
@@ -84,8 +80,7 @@ struct Rgb565 {
   static constexpr int kBytes = 2, kOut = 2, kCh = 3;
   static constexpr bool kRuns = false;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    uint8x16_t v[3][K];
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[3][K]) {
     TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint16x8_t a = vreinterpretq_u16_u8(vld1q_u8(p + 32 * k));
@@ -94,8 +89,6 @@ struct Rgb565 {
       v[1][k] = vandq_u8(vshrn_high_n_u16(vshrn_n_u16(a, 3), b, 3), vdupq_n_u8(0xFC));
       v[2][k] = vmovn_high_u16(vmovn_u16(vshlq_n_u16(a, 3)), vshlq_n_u16(b, 3));
     }
-    TAVO_UNROLL
-    for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { store565(p, s); }
 };
@@ -147,14 +140,28 @@ struct RowBlocks {
                                     P::template load<F::kBytes>(d + offset), w));
     }
   }
+  // A gathered block. A gray window is loaded as it lies, so its registers are
+  // consecutive as multi-register table lookups want them; the channel registers of
+  // the other layouts come from separate de-interleaving loads and are looked up one
+  // by one (split_lookup), which spares the copies that would make them consecutive.
   template <int K>
   TAVO_INLINE void run(const Block &b, int i0) {
-    Window<K> t[F::kCh], d[F::kCh];
-    F::template load<K>(top + b.base * F::kBytes, t);
-    F::template load<K>(bot + b.base * F::kBytes, d);
     uint16x8x2_t s[F::kCh];
-    TAVO_UNROLL
-    for (int c = 0; c < F::kCh; c++) s[c] = sums(t[c], d[c], b);
+    if constexpr (F::kCh == 1) {
+      const uint8_t *t = top + b.base, *d = bot + b.base;
+      s[0] = sums(load_window<K>(t), load_window<K>(d), b);
+    } else {
+      uint8x16_t t[F::kCh][K], d[F::kCh][K];
+      F::template load<K>(top + b.base * F::kBytes, t);
+      F::template load<K>(bot + b.base * F::kBytes, d);
+      uint8x16_t i0s[K], i1s[K];
+      split_indices<K>(b.idx0, i0s);
+      split_indices<K>(b.idx1, i1s);
+      TAVO_UNROLL
+      for (int c = 0; c < F::kCh; c++)
+        s[c] = sums4(split_lookup<K>(t[c], i0s), split_lookup<K>(t[c], i1s),
+                     split_lookup<K>(d[c], i0s), split_lookup<K>(d[c], i1s), b.w);
+    }
     F::store(out + i0 * F::kOut, s);
   }
 };
