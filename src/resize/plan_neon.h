@@ -150,10 +150,8 @@ TAVO_INLINE void run_plan(const Plan &p, const Columns &c, Fn &fn) {
   }
 }
 
-// Two rows of the plan's segments in one pass, for functors with kPairs and plans
-// with runs: the walk over the segments, the lane taps and the loop over a run's
-// blocks serve both. (Gathered blocks alone gain nothing: two rows' windows do not
-// fit the registers.)
+// Two rows of the plan's segments in one pass, for functors with kPairs: the walk
+// over the segments, the lane taps and the loop over a run's blocks serve both.
 template <int K, class P, class Fn>
 TAVO_INLINE void run_plan2(const Plan &p, const Columns &c, Fn &f0, Fn &f1) {
   const RowWeights rw0(f0.wt), rw1(f1.wt);
@@ -180,7 +178,7 @@ void picture_with(const Columns &c, int h, Rows &rows) {
   for (int i = 0; i < c.w;) {
     i = plan.build<K, P>(c, i);
     int j = 0;
-    if constexpr (Fn::kPairs && P::kAdv != 0) {
+    if constexpr (Fn::kPairs) {
       for (; j + 1 < h; j += 2) {
         auto f0 = rows.row(j), f1 = rows.row(j + 1);
         run_plan2<K, P>(plan, c, f0, f1);
