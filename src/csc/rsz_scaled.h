@@ -8,6 +8,7 @@
 #include "base/common.h"
 #include "csc/pixel.h"
 #include "resize/bilinear.h"
+#include "resize/runs.h"
 #include "tavo/csc.h"
 
 namespace tavo::csc::scaled {
@@ -36,33 +37,77 @@ struct Kind {
   static constexpr PixelOrder kOrder = pixel_order(kCs);
 };
 
-// Each output pixel: the four taps of every plane weighted and truncated, converted,
-// and stored.
+// The planes' rows and the destination rows of a Row, as values of their own (the
+// loops below then read no pointer through the Row).
+struct RowPtrs {
+  const uint8_t *top[4], *bot[4];
+  uint8_t *out, *alpha;
+};
+inline RowPtrs row_ptrs(const Row &r) {
+  return RowPtrs{{r.top[0], r.top[1], r.top[2], r.top[3]},
+                 {r.bot[0], r.bot[1], r.bot[2], r.bot[3]},
+                 r.out,
+                 r.alpha};
+}
+
+// Output pixel j from the taps at c0 and c1 of every plane, weighted by w: each
+// plane's sum truncated, converted, and stored.
 template <class K>
-void row_ref(const Row &r) {
-  uint32_t u = 0;
-  for (int j = 0; j < r.w; j++, u += static_cast<uint32_t>(r.ax.step)) {
-    const int c0 = rsz::sample_of(u, r.ax.shift), c1 = c0 + r.ax.tap;
-    const unsigned char *w = r.wt + 32 * rsz::phase_of(u);
-    int s[4] = {0, 0, 0, 255};
-    for (int p = 0; p < K::kPlanes; p++)
-      s[p] =
-          (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
-          6;
-    Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
-    if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
-    const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
-    if constexpr (K::kDst == Dst::kWhole) {
-      const int comp[4] = {c.r, c.g, c.b, alpha};
-      uint8_t *px = r.out + K::kOrder.bytes * j;
-      for (int k = 0; k < K::kOrder.bytes; k++)
-        px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
-    } else {
-      const uint16_t v = pack565(c.r, c.g, c.b);
-      r.out[2 * j] = static_cast<uint8_t>(v);
-      r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
-      if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
+inline void pixel_ref(const RowPtrs &r, const unsigned char *w, int c0, int c1, int j) {
+  int s[4] = {0, 0, 0, 255};
+  for (int p = 0; p < K::kPlanes; p++)
+    s[p] =
+        (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
+        6;
+  Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
+  if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
+  const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
+  if constexpr (K::kDst == Dst::kWhole) {
+    const int comp[4] = {c.r, c.g, c.b, alpha};
+    uint8_t *px = r.out + K::kOrder.bytes * j;
+    for (int k = 0; k < K::kOrder.bytes; k++)
+      px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
+  } else {
+    const uint16_t v = pack565(c.r, c.g, c.b);
+    r.out[2 * j] = static_cast<uint8_t>(v);
+    r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
+  }
+}
+
+// Outputs j .. j + n - 1 of one run (resize/runs.h): one weight entry, first taps kAdv
+// samples apart. With the distance fixed GCC vectorises the loop.
+template <class K, int kAdv>
+void run_ref(const RowPtrs &r, const unsigned char *wt, int c0, int j, int n) {
+  const unsigned char w[4] = {wt[0], wt[1], wt[2], wt[3]};
+  for (int k = 0; k < n; k++) pixel_ref<K>(r, w, c0 + kAdv * k, c0 + kAdv * k + 1, j + k);
+}
+
+// Each output pixel at its own position; when the step lies near one or two samples
+// (runs of 16 outputs and more) the row goes run by run.
+template <class K>
+void row_ref(const Row &row) {
+  const RowPtrs r = row_ptrs(row);
+  const rsz::Axis ax = row.ax;
+  const rsz::Runs runs = rsz::make_runs(ax.step);
+  const int adv = runs.adv << ax.shift;
+  if (ax.tap == 1 && (adv == 1 || adv == 2) && runs.delta >= -(1 << 11) && runs.delta <= 1 << 11) {
+    for (int j = 0; j < row.w;) {
+      const uint32_t u = static_cast<uint32_t>(j) * static_cast<uint32_t>(ax.step);
+      const int n = runs.length(u, row.w - j), c0 = rsz::sample_of(u, ax.shift);
+      const unsigned char *w = row.wt + 32 * rsz::phase_of(u);
+      if (adv == 1)
+        run_ref<K, 1>(r, w, c0, j, n);
+      else
+        run_ref<K, 2>(r, w, c0, j, n);
+      j += n;
     }
+    return;
+  }
+  uint32_t u = 0;
+  for (int j = 0; j < row.w; j++, u += static_cast<uint32_t>(ax.step)) {
+    const int c0 = rsz::sample_of(u, ax.shift);
+    pixel_ref<K>(r, row.wt + 32 * rsz::phase_of(u), c0, c0 + ax.tap, j);
   }
 }
 
