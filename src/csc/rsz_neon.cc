@@ -91,11 +91,15 @@ struct Blocks {
     if constexpr (K::kDst == Dst::kWhole) {
       constexpr PixelOrder o = K::kOrder;
       uint8_t *p = out + o.bytes * i0;
-      if constexpr (o.bytes == 3)
-        vst3q_u8(p, uint8x16x3_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]]}});
-      else
-        vst4q_u8(p, uint8x16x4_t{{c[o.component[0]], c[o.component[1]], c[o.component[2]],
-                                  c[o.component[3]]}});
+      // Clang's store intrinsics are macros: the braced pixels go in a variable.
+      if constexpr (o.bytes == 3) {
+        const uint8x16x3_t px = {{c[o.component[0]], c[o.component[1]], c[o.component[2]]}};
+        vst3q_u8(p, px);
+      } else {
+        const uint8x16x4_t px = {
+            {c[o.component[0]], c[o.component[1]], c[o.component[2]], c[o.component[3]]}};
+        vst4q_u8(p, px);
+      }
     } else {
       (void)alpha;
       uint8_t *p = out + 2 * i0;

@@ -47,7 +47,9 @@ struct Rgb {
     }
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
-    vst3q_u8(p, uint8x16x3_t{{narrow(s[0]), narrow(s[1]), narrow(s[2])}});
+    // (Clang's store intrinsics are macros: the braced pixels go in a variable.)
+    const uint8x16x3_t px = {{narrow(s[0]), narrow(s[1]), narrow(s[2])}};
+    vst3q_u8(p, px);
   }
 };
 
@@ -69,7 +71,8 @@ struct Rgba {
     }
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
-    vst4q_u8(p, uint8x16x4_t{{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}});
+    const uint8x16x4_t px = {{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}};
+    vst4q_u8(p, px);
   }
 };
 
