@@ -4,9 +4,12 @@
 // source pixels (K = 1..4) that starts at the block's first tap, or earlier near the
 // end of the row so that the window never passes the row's last tap. Each channel
 // of the window sits in K registers and table lookups pick the four taps of every
-// lane; the per-lane weights come from the row's weight column by a lookup on the
-// phase. Sums of four products of at most 64 * 255 stay below 2^14, so 16-bit lanes
-// hold them exactly. Used by the resizer's row kernels and by the scaled conversions.
+// lane (multi-register lookups where the registers were loaded together, one
+// register at a time where de-interleaving loads filled them); the per-lane weights
+// come from the row's weight column by a lookup on the phase. Where the taps lie is
+// the same on every row (BlockTaps), the weights are the row's (RowWeights). Sums of
+// four products of at most 64 * 255 stay below 2^14, so 16-bit lanes hold them
+// exactly. Used by the resizer's kernels and by the scaled conversions.
 #ifndef TAVO_SRC_RESIZE_GATHER_NEON_H
 #define TAVO_SRC_RESIZE_GATHER_NEON_H
 
@@ -60,20 +63,6 @@ TAVO_INLINE Window<K> load_window(const uint8_t *p) {
     return vld1q_u8_x3(p);
   } else {
     return vld1q_u8_x4(p);
-  }
-}
-
-// A window from K channel registers loaded one by one (de-interleaved loads).
-template <int K>
-TAVO_INLINE Window<K> make_window(const uint8x16_t *v) {
-  if constexpr (K == 1) {
-    return v[0];
-  } else if constexpr (K == 2) {
-    return uint8x16x2_t{{v[0], v[1]}};
-  } else if constexpr (K == 3) {
-    return uint8x16x3_t{{v[0], v[1], v[2]}};
-  } else {
-    return uint8x16x4_t{{v[0], v[1], v[2], v[3]}};
   }
 }
 
@@ -136,7 +125,7 @@ TAVO_INLINE BlockTaps block_taps(const Columns &c, int i0) {
 
 // The weights of one row, by tap and horizontal phase.
 struct RowWeights {
-  // weight[k][a]: tap k's weight at horizontal phase a (lanes 0..7; phases index no
+  // weight[k][a]: tap k's weight at horizontal phase a, in lanes 0..7 (phases go no
   // further)
   uint8x16_t weight[4];
 
@@ -218,12 +207,6 @@ TAVO_INLINE uint16x8x2_t sums(const W &top, const W &bot, const Block &b) {
 // The 16 results of one channel, truncated to 8 bits.
 TAVO_INLINE uint8x16_t narrow(uint16x8x2_t s) {
   return vshrn_high_n_u16(vshrn_n_u16(s.val[0], 6), s.val[1], 6);
-}
-
-// One 8-bit plane: 16 results at output i0 from the plane's upper and lower rows.
-template <int K>
-TAVO_INLINE uint8x16_t plane_block(const uint8_t *top, const uint8_t *bot, const Block &b) {
-  return narrow(sums(load_window<K>(top + b.base), load_window<K>(bot + b.base), b));
 }
 
 }  // namespace tavo::rsz::neon

@@ -1,6 +1,6 @@
-// Resizer row kernels, the reference and the NEON versions, and the whole-picture
-// loop that both share. The exported tavo_irsz*_line / _full functions forward to
-// one of them, chosen at compile time.
+// Resizer kernels, the reference and the NEON versions, and the row-by-row picture
+// loop. The exported tavo_irsz*_line / _full functions forward to one of them,
+// chosen at compile time.
 #ifndef TAVO_SRC_RESIZE_IRSZ_KERNELS_H
 #define TAVO_SRC_RESIZE_IRSZ_KERNELS_H
 
@@ -17,10 +17,9 @@ namespace tavo::rsz {
 using LineFn = void (*)(const void *const src[2], const unsigned char *wt, int w, int shift,
                         int tap, int step, void *dst);
 
-// Whole-picture kernel: h rows of w outputs, strides in bytes.
-using FullFn = void (*)(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
-                        int xinfo, int yinfo);
-
+// Per layout, line_* is the row kernel (a LineFn) and full_* the whole picture: h
+// rows of w outputs from the packed axis words, strides in bytes. The reference
+// pictures go row by row (full below); the NEON ones plan the columns once.
 #define TAVO_IRSZ_LAYOUT(name)                                                                   \
   void line_##name(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, \
                    int step, void *dst);                                                         \

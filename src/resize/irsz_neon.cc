@@ -22,15 +22,12 @@ TAVO_INLINE void store565(uint8_t *p, const uint16x8x2_t *s) {
   vst1q_u8(p + 16, vreinterpretq_u8_u16(pack565(s[0].val[1], s[1].val[1], s[2].val[1])));
 }
 
-// Each layout's load() fills v[c][k], register k of channel c's window.
+// The layouts: bytes per source and destination pixel, channels, whether runs apply
+// (whole pixels of one or four bytes). The layouts of several channels load() their
+// window de-interleaved, v[c][k] holding register k of channel c.
 struct Gray {
   static constexpr int kBytes = 1, kOut = 1, kCh = 1;
   static constexpr bool kRuns = true;
-  template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[1][K]) {
-    TAVO_UNROLL
-    for (int k = 0; k < K; k++) v[0][k] = vld1q_u8(p + 16 * k);
-  }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { vst1q_u8(p, narrow(s[0])); }
 };
 
