@@ -95,7 +95,7 @@ struct Rgb565 {
 
 template <class F>
 struct RowBlocks {
-  static constexpr bool kRuns = F::kRuns, kPairs = F::kRuns;
+  static constexpr bool kRuns = F::kRuns, kPairs = true;
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
