@@ -23,6 +23,9 @@ TAVO_INLINE uint16x8_t pack565(uint8x8_t r, uint8x8_t g, uint8x8_t b) {
   return vsriq_n_u16(x, vshll_n_u8(b, 8), 11);
 }
 
+// The row functor (plan_neon.h) of kind K: every plane of a block sampled, then
+// converted and stored. Rows go one at a time: two rows' planes would not fit the
+// registers.
 template <class K>
 struct Blocks {
   static constexpr bool kRuns = true, kPairs = false;
