@@ -29,7 +29,7 @@ void BM_libyuv(benchmark::State &state, const Resize *r) {
 void BM_swscale(benchmark::State &state, const Resize *r) {
   Buffers b(*r);
   AVPixelFormat in = AV_PIX_FMT_RGBA, out = AV_PIX_FMT_RGBA;
-  if (r->kind == Kind::kGray) in = out = AV_PIX_FMT_GRAY8;
+  if (r->kind == Kind::kGray || r->kind == Kind::kGrayLines) in = out = AV_PIX_FMT_GRAY8;
   if (r->kind == Kind::kYuvToRgba) in = AV_PIX_FMT_YUVJ444P;
   SwsContext *ctx = sws_getContext(r->w_src, r->h_src, in, r->w_dst, r->h_dst, out, SWS_BILINEAR,
                                    nullptr, nullptr, nullptr);

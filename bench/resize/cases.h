@@ -16,7 +16,9 @@
 
 namespace tavo::bench {
 
-enum class Kind { kRgba, kGray, kYuvToRgba };
+// kGrayLines: the gray case through a line-mode resizer fed 16 rows at a time (the
+// peers resize the whole picture, as for kGray).
+enum class Kind { kRgba, kGray, kGrayLines, kYuvToRgba };
 
 struct Resize {
   const char *name;
@@ -28,6 +30,7 @@ const Resize kResizes[] = {
     {"rgba_1920x1080_to_1280x720", Kind::kRgba, 1920, 1080, 1280, 720},
     {"rgba_640x360_to_1280x720", Kind::kRgba, 640, 360, 1280, 720},
     {"gray_1920x1080_to_960x540", Kind::kGray, 1920, 1080, 960, 540},
+    {"gray_1920x1080_to_960x540_lines16", Kind::kGrayLines, 1920, 1080, 960, 540},
     {"yuv444_to_rgba_1280x720_to_640x360", Kind::kYuvToRgba, 1280, 720, 640, 360},
 };
 
@@ -38,7 +41,7 @@ struct Buffers {
   uint8_t *src[3] = {}, *dst = nullptr, *tmp[3] = {};
   explicit Buffers(const Resize &rz) : r(rz) {
     bpp_src = r.kind == Kind::kRgba ? 4 : 1;
-    bpp_dst = r.kind == Kind::kGray ? 1 : 4;
+    bpp_dst = r.kind == Kind::kGray || r.kind == Kind::kGrayLines ? 1 : 4;
     const int planes = r.kind == Kind::kYuvToRgba ? 3 : 1;
     for (int p = 0; p < planes; p++) {
       const size_t n = static_cast<size_t>(r.w_src) * r.h_src * bpp_src;
@@ -67,6 +70,17 @@ struct Buffers {
       case Kind::kGray:
         tavo_irsz8b_full(src[0], r.w_src, r.w_dst, r.h_dst, r.w_dst, dst, xinfo, yinfo);
         break;
+      case Kind::kGrayLines: {
+        const tavo_irsz_desc d = {TAVO_IRSZ_FMT_8B, TAVO_IRSZ_MODE_LINE,
+                                  r.w_src,          r.h_src,
+                                  r.w_src,          16,
+                                  r.w_dst,          r.h_dst,
+                                  r.w_dst,          dst};
+        struct tavo_irsz *rs = tavo_irsz_create(&d, nullptr);
+        for (int y = 0; rs && y < r.h_src; y += 16) tavo_irsz(rs, src[0] + y * r.w_src, y, 16);
+        tavo_irsz_delete(rs);
+        break;
+      }
       case Kind::kYuvToRgba: {
         void *s[4] = {src[0], src[1], src[2], nullptr};
         const int ss[4] = {r.w_src, r.w_src, r.w_src, 0};
@@ -86,6 +100,7 @@ struct Buffers {
                           libyuv::kFilterBilinear);
         break;
       case Kind::kGray:
+      case Kind::kGrayLines:
         libyuv::ScalePlane(src[0], r.w_src, r.w_src, r.h_src, dst, r.w_dst, r.w_dst, r.h_dst,
                            libyuv::kFilterBilinear);
         break;

@@ -8,6 +8,7 @@
 #include "base/common.h"
 #include "csc/pixel.h"
 #include "resize/bilinear.h"
+#include "resize/runs.h"
 #include "tavo/csc.h"
 
 namespace tavo::csc::scaled {
@@ -36,74 +37,138 @@ struct Kind {
   static constexpr PixelOrder kOrder = pixel_order(kCs);
 };
 
-// Each output pixel: the four taps of every plane weighted and truncated, converted,
-// and stored.
+// The planes' rows and the destination rows of a Row, as values of their own (the
+// loops below then read no pointer through the Row).
+struct RowPtrs {
+  const uint8_t *top[4], *bot[4];
+  uint8_t *out, *alpha;
+};
+inline RowPtrs row_ptrs(const Row &r) {
+  return RowPtrs{{r.top[0], r.top[1], r.top[2], r.top[3]},
+                 {r.bot[0], r.bot[1], r.bot[2], r.bot[3]},
+                 r.out,
+                 r.alpha};
+}
+
+// Output pixel j from the taps at c0 and c1 of every plane, weighted by w: each
+// plane's sum truncated, converted, and stored.
 template <class K>
-void row_ref(const Row &r) {
-  uint32_t u = 0;
-  for (int j = 0; j < r.w; j++, u += static_cast<uint32_t>(r.ax.step)) {
-    const int c0 = rsz::sample_of(u, r.ax.shift), c1 = c0 + r.ax.tap;
-    const unsigned char *w = r.wt + 32 * rsz::phase_of(u);
-    int s[4] = {0, 0, 0, 255};
-    for (int p = 0; p < K::kPlanes; p++)
-      s[p] =
-          (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
-          6;
-    Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
-    if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
-    const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
-    if constexpr (K::kDst == Dst::kWhole) {
-      const int comp[4] = {c.r, c.g, c.b, alpha};
-      uint8_t *px = r.out + K::kOrder.bytes * j;
-      for (int k = 0; k < K::kOrder.bytes; k++)
-        px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
-    } else {
-      const uint16_t v = pack565(c.r, c.g, c.b);
-      r.out[2 * j] = static_cast<uint8_t>(v);
-      r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
-      if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
-    }
+inline void pixel_ref(const RowPtrs &r, const unsigned char *w, int c0, int c1, int j) {
+  int s[4] = {0, 0, 0, 255};
+  for (int p = 0; p < K::kPlanes; p++)
+    s[p] =
+        (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
+        6;
+  Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
+  if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
+  const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
+  if constexpr (K::kDst == Dst::kWhole) {
+    const int comp[4] = {c.r, c.g, c.b, alpha};
+    uint8_t *px = r.out + K::kOrder.bytes * j;
+    for (int k = 0; k < K::kOrder.bytes; k++)
+      px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
+  } else {
+    const uint16_t v = pack565(c.r, c.g, c.b);
+    r.out[2 * j] = static_cast<uint8_t>(v);
+    r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
   }
 }
 
-// The picture: row i samples source rows r0 and r0 + tap at i * step. Axes from the
-// exported step function, which every scaled kernel calls first.
-template <class K, void (*kRow)(const Row &)>
+// Outputs j .. j + n - 1 of one run (resize/runs.h): one weight entry, first taps kAdv
+// samples apart. With the distance fixed GCC vectorises the loop.
+template <class K, int kAdv>
+void run_ref(const RowPtrs &r, const unsigned char *wt, int c0, int j, int n) {
+  const unsigned char w[4] = {wt[0], wt[1], wt[2], wt[3]};
+  for (int k = 0; k < n; k++) pixel_ref<K>(r, w, c0 + kAdv * k, c0 + kAdv * k + 1, j + k);
+}
+
+// Each output pixel at its own position; when the step lies near one or two samples
+// (runs of 16 outputs and more) the row goes run by run.
+template <class K>
+void row_ref(const Row &row) {
+  const RowPtrs r = row_ptrs(row);
+  const rsz::Axis ax = row.ax;
+  const rsz::Runs runs = rsz::make_runs(ax.step);
+  const int adv = runs.adv << ax.shift;
+  if (ax.tap == 1 && (adv == 1 || adv == 2) && runs.delta >= -(1 << 11) && runs.delta <= 1 << 11) {
+    for (int j = 0; j < row.w;) {
+      const uint32_t u = static_cast<uint32_t>(j) * static_cast<uint32_t>(ax.step);
+      const int n = runs.length(u, row.w - j), c0 = rsz::sample_of(u, ax.shift);
+      const unsigned char *w = row.wt + 32 * rsz::phase_of(u);
+      if (adv == 1)
+        run_ref<K, 1>(r, w, c0, j, n);
+      else
+        run_ref<K, 2>(r, w, c0, j, n);
+      j += n;
+    }
+    return;
+  }
+  uint32_t u = 0;
+  for (int j = 0; j < row.w; j++, u += static_cast<uint32_t>(ax.step)) {
+    const int c0 = rsz::sample_of(u, ax.shift);
+    pixel_ref<K>(r, row.wt + 32 * rsz::phase_of(u), c0, c0 + ax.tap, j);
+  }
+}
+
+// The picture's geometry; row(i) gives output row i, which samples source rows r0 and
+// r0 + tap at i * step.
+struct Frame {
+  const uint8_t *planes[4];
+  ptrdiff_t s_src[4];
+  int w, h;
+  rsz::Axis ax, ay;
+  uint8_t *out0, *alpha0;
+  ptrdiff_t out_stride, alpha_stride;
+
+  Row row(int i) const {
+    const uint32_t v = static_cast<uint32_t>(i) * static_cast<uint32_t>(ay.step);
+    const ptrdiff_t r0 = rsz::sample_of(v, ay.shift), r1 = r0 + ay.tap;
+    Row r;
+    for (int p = 0; p < 4; p++) {
+      r.top[p] = planes[p] ? planes[p] + r0 * s_src[p] : nullptr;
+      r.bot[p] = planes[p] ? planes[p] + r1 * s_src[p] : nullptr;
+    }
+    r.wt = tavo_tbl_bilinear_rszw + 4 * rsz::phase_of(v);
+    r.w = w;
+    r.ax = ax;
+    r.out = out0 + i * out_stride;
+    r.alpha = alpha0 ? alpha0 + i * alpha_stride : nullptr;
+    return r;
+  }
+};
+
+// The picture through Rows::picture<K>(frame), after the exported step function that
+// every scaled kernel calls first.
+template <class K, class Rows>
 void picture(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
              int w_dst, int h_dst, const int s_dst[4]) {
   int xinfo, yinfo;
   bilinear_rsz_step_size(w_src, h_src, w_dst, h_dst, &xinfo, &yinfo);
   if (w_dst <= 0 || h_dst <= 0) return;
-  const rsz::Axis ax = rsz::unpack_axis(xinfo), ay = rsz::unpack_axis(yinfo);
-  Row r;
-  r.w = w_dst;
-  r.ax = ax;
-  uint8_t *out0, *alpha0 = nullptr;
-  ptrdiff_t out_stride, alpha_stride = 0;
+  Frame f;
+  for (int p = 0; p < 4; p++) {
+    f.planes[p] = p < K::kPlanes ? static_cast<const uint8_t *>(src[p]) : nullptr;
+    f.s_src[p] = p < K::kPlanes ? s_src[p] : 0;
+  }
+  f.w = w_dst;
+  f.h = h_dst;
+  f.ax = rsz::unpack_axis(xinfo);
+  f.ay = rsz::unpack_axis(yinfo);
+  f.alpha0 = nullptr;
+  f.alpha_stride = 0;
   if constexpr (K::kDst == Dst::kWhole) {
-    out0 = static_cast<uint8_t *>(dst[K::kOrder.start]);
-    out_stride = s_dst[0];
+    f.out0 = static_cast<uint8_t *>(dst[K::kOrder.start]);
+    f.out_stride = s_dst[0];
   } else {
-    out0 = static_cast<uint8_t *>(dst[0]);
-    out_stride = s_dst[0] & ~1;  // the plane steps in whole 16-bit words
+    f.out0 = static_cast<uint8_t *>(dst[0]);
+    f.out_stride = s_dst[0] & ~1;  // the plane steps in whole 16-bit words
     if constexpr (K::kAlpha != Alpha::kNone) {
-      alpha0 = static_cast<uint8_t *>(dst[1]);
-      alpha_stride = s_dst[1];
+      f.alpha0 = static_cast<uint8_t *>(dst[1]);
+      f.alpha_stride = s_dst[1];
     }
   }
-  uint32_t v = 0;
-  for (int i = 0; i < h_dst; i++, v += static_cast<uint32_t>(ay.step)) {
-    const ptrdiff_t r0 = rsz::sample_of(v, ay.shift), r1 = r0 + ay.tap;
-    for (int p = 0; p < K::kPlanes; p++) {
-      const uint8_t *plane = static_cast<const uint8_t *>(src[p]);
-      r.top[p] = plane + r0 * s_src[p];
-      r.bot[p] = plane + r1 * s_src[p];
-    }
-    r.wt = tavo_tbl_bilinear_rszw + 4 * rsz::phase_of(v);
-    r.out = out0 + i * out_stride;
-    r.alpha = alpha0 ? alpha0 + i * alpha_stride : nullptr;
-    kRow(r);
-  }
+  Rows::template picture<K>(f);
 }
 
 // Byte orders: the 24-bit kernels know 400 and 401, the 32-bit ones 500 to 503; any
@@ -114,9 +179,9 @@ void to_whole24(void *const src[4], int w_src, int h_src, const int s_src[4], vo
   using Bgr = Kind<S, A, Dst::kWhole, 401>;
   using Rgb = Kind<S, A, Dst::kWhole, 400>;
   if (cs_dst == 401)
-    picture<Bgr, Rows::template row<Bgr>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+    picture<Bgr, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
   else
-    picture<Rgb, Rows::template row<Rgb>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+    picture<Rgb, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
 }
 
 template <class Rows, Src S, Alpha A>
@@ -127,17 +192,10 @@ void to_whole32(void *const src[4], int w_src, int h_src, const int s_src[4], vo
   using Abgr = Kind<S, A, Dst::kWhole, 503>;
   using Rgba = Kind<S, A, Dst::kWhole, 500>;
   switch (cs_dst) {
-    case 501:
-      picture<Bgra, Rows::template row<Bgra>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
-      break;
-    case 502:
-      picture<Argb, Rows::template row<Argb>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
-      break;
-    case 503:
-      picture<Abgr, Rows::template row<Abgr>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
-      break;
-    default:
-      picture<Rgba, Rows::template row<Rgba>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+    case 501: picture<Bgra, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst); break;
+    case 502: picture<Argb, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst); break;
+    case 503: picture<Abgr, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst); break;
+    default: picture<Rgba, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
   }
 }
 
@@ -145,13 +203,18 @@ template <class Rows, Alpha A>
 void to_565(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
             int w_dst, int h_dst, const int s_dst[4]) {
   using K = Kind<Src::kYuv, A, Dst::k565, 400>;
-  picture<K, Rows::template row<K>>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+  picture<K, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
+}
+
+template <class K>
+void picture_ref(const Frame &f) {
+  for (int i = 0; i < f.h; i++) row_ref<K>(f.row(i));
 }
 
 struct RefRows {
   template <class K>
-  static void row(const Row &r) {
-    row_ref<K>(r);
+  static void picture(const Frame &f) {
+    picture_ref<K>(f);
   }
 };
 
@@ -178,8 +241,8 @@ TAVO_CSC_RSZ_KERNELS(ref)
 TAVO_CSC_RSZ_KERNELS(neon)
 #endif
 
-// The eight kernels of a namespace from the row type Rows (a struct whose static
-// template row<K> computes one row).
+// The eight kernels of a namespace from the type Rows (a struct whose static
+// template picture<K> computes the rows of a Frame).
 #define TAVO_CSC_RSZ_DEFINE(ns, Rows)                                                              \
   namespace tavo::csc::ns {                                                                        \
   using scaled::Alpha;                                                                             \

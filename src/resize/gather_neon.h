@@ -4,14 +4,18 @@
 // source pixels (K = 1..4) that starts at the block's first tap, or earlier near the
 // end of the row so that the window never passes the row's last tap. Each channel
 // of the window sits in K registers and table lookups pick the four taps of every
-// lane; the per-lane weights come from the row's weight column by a lookup on the
-// phase. Sums of four products of at most 64 * 255 stay below 2^14, so 16-bit lanes
-// hold them exactly. Used by the resizer's row kernels and by the scaled conversions.
+// lane (multi-register lookups where the registers were loaded together, one
+// register at a time where de-interleaving loads filled them); the per-lane weights
+// come from the row's weight column by a lookup on the phase. Where the taps lie is
+// the same on every row (BlockTaps), the weights are the row's (RowWeights). Sums of
+// four products of at most 64 * 255 stay below 2^14, so 16-bit lanes hold them
+// exactly. Used by the resizer's kernels and by the scaled conversions.
 #ifndef TAVO_SRC_RESIZE_GATHER_NEON_H
 #define TAVO_SRC_RESIZE_GATHER_NEON_H
 
 #include <arm_neon.h>
 
+#include "base/common.h"
 #include "resize/bilinear.h"
 
 // Loops over channels, planes and registers are short and fixed: unrolled, they keep
@@ -62,35 +66,19 @@ TAVO_INLINE Window<K> load_window(const uint8_t *p) {
   }
 }
 
-// A window from K channel registers loaded one by one (de-interleaved loads).
-template <int K>
-TAVO_INLINE Window<K> make_window(const uint8x16_t *v) {
-  if constexpr (K == 1) {
-    return v[0];
-  } else if constexpr (K == 2) {
-    return uint8x16x2_t{{v[0], v[1]}};
-  } else if constexpr (K == 3) {
-    return uint8x16x3_t{{v[0], v[1], v[2]}};
-  } else {
-    return uint8x16x4_t{{v[0], v[1], v[2], v[3]}};
-  }
-}
-
-// Horizontal geometry of one row, fixed for all its blocks.
-struct RowGrid {
+// Horizontal geometry of a picture's rows: the same for every row.
+struct Columns {
+  int w;
   uint32_t step;
   int shift, tap;
-  int last_tap;          // the last source pixel any output reads
-  uint32x4_t lane[4];    // k * step for lanes k = 0..15
-  uint8x16_t weight[4];  // weight[k][a]: tap k's weight at horizontal phase a
-  uint8x16_t tap_v;
+  int last_tap;  // the last source pixel any output reads
 
-  // The window size in registers that every block of this row fits in, or 0 when
-  // the row is too short for the vector path or its blocks are too wide.
+  // The window size in registers that every block fits in, or 0 when the rows are
+  // too short for the vector path or the blocks too wide.
   int k;
 
-  RowGrid(const unsigned char *wt, int w, int shift_, int tap_, int step_)
-      : step(static_cast<uint32_t>(step_)), shift(shift_), tap(tap_) {
+  Columns(int w_, int shift_, int tap_, int step_)
+      : w(w_), step(static_cast<uint32_t>(step_)), shift(shift_), tap(tap_) {
     last_tap = sample_of((static_cast<uint32_t>(w) - 1) * step, shift) + tap;
     // Taps of outputs i0 .. i0 + 15 span at most (floor(15 step) + 1) decimated steps
     // plus the tap distance.
@@ -98,58 +86,101 @@ struct RowGrid {
     const uint64_t span = (cols << shift) + static_cast<uint64_t>(tap) + 1;
     const int need = static_cast<int>((span + 15) / 16);
     k = (w >= 16 && need <= 4 && last_tap + 1 >= 16 * need) ? need : 0;
-    TAVO_UNROLL
-    for (int j = 0; j < 4; j++) {
-      const uint32_t base[4] = {4u * j, 4u * j + 1, 4u * j + 2, 4u * j + 3};
-      lane[j] = vmulq_n_u32(vld1q_u32(base), step);
-    }
-    uint8x8x4_t t = {{vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0), vdup_n_u8(0)}};
-    t = vld4_lane_u8(wt + 0, t, 0);
-    t = vld4_lane_u8(wt + 32, t, 1);
-    t = vld4_lane_u8(wt + 64, t, 2);
-    t = vld4_lane_u8(wt + 96, t, 3);
-    t = vld4_lane_u8(wt + 128, t, 4);
-    t = vld4_lane_u8(wt + 160, t, 5);
-    t = vld4_lane_u8(wt + 192, t, 6);
-    t = vld4_lane_u8(wt + 224, t, 7);
-    TAVO_UNROLL
-    for (int j = 0; j < 4; j++) weight[j] = vcombine_u8(t.val[j], t.val[j]);
-    tap_v = vdupq_n_u8(static_cast<uint8_t>(tap));
   }
 };
 
-// Taps and weights of the 16 outputs starting at output i0.
+// Where the taps of the 16 outputs from i0 lie in their window: the window's first
+// source pixel, each lane's first tap counted from it, and each lane's phase. The
+// same for every row.
+struct BlockTaps {
+  int base;
+  uint8x16_t idx0, phase;
+};
+
+template <int K>
+TAVO_INLINE BlockTaps block_taps(const Columns &c, int i0) {
+  const uint32_t u0 = static_cast<uint32_t>(i0) * c.step;
+  const int x0 = sample_of(u0, c.shift);
+  const int latest = c.last_tap + 1 - 16 * K;
+  BlockTaps b;
+  b.base = x0 < latest ? x0 : latest;
+  uint32x4_t u[4];
+  TAVO_UNROLL
+  for (int j = 0; j < 4; j++) {
+    const uint32_t lane[4] = {4u * j, 4u * j + 1, 4u * j + 2, 4u * j + 3};
+    u[j] = vmlaq_n_u32(vdupq_n_u32(u0), vld1q_u32(lane), c.step);
+  }
+  // Positions in eighths of a decimated step: below 2^16 since positions are
+  // below 2^31.
+  const uint16x8_t e0 = vshrn_high_n_u32(vshrn_n_u32(u[0], kPhaseShift), u[1], kPhaseShift);
+  const uint16x8_t e1 = vshrn_high_n_u32(vshrn_n_u32(u[2], kPhaseShift), u[3], kPhaseShift);
+  const int16x8_t sh = vdupq_n_s16(static_cast<int16_t>(c.shift));
+  const uint16x8_t base = vdupq_n_u16(static_cast<uint16_t>(b.base));
+  const uint16x8_t x0v = vsubq_u16(vshlq_u16(vshrq_n_u16(e0, 3), sh), base);
+  const uint16x8_t x1v = vsubq_u16(vshlq_u16(vshrq_n_u16(e1, 3), sh), base);
+  b.idx0 = vuzp1q_u8(vreinterpretq_u8_u16(x0v), vreinterpretq_u8_u16(x1v));
+  b.phase = vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(e0), vreinterpretq_u8_u16(e1)), vdupq_n_u8(7));
+  return b;
+}
+
+// The weights of one row, by tap and horizontal phase.
+struct RowWeights {
+  // weight[k][a]: tap k's weight at horizontal phase a, in lanes 0..7 (phases go no
+  // further)
+  uint8x16_t weight[4];
+
+  // The entries of phases 0..3 and 4..7, four bytes each, split by tap.
+  explicit RowWeights(const unsigned char *wt) {
+    uint32x4_t lo = vdupq_n_u32(0), hi = vdupq_n_u32(0);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 0), lo, 0);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 32), lo, 1);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 64), lo, 2);
+    lo = vsetq_lane_u32(load<uint32_t>(wt + 96), lo, 3);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 128), hi, 0);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 160), hi, 1);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 192), hi, 2);
+    hi = vsetq_lane_u32(load<uint32_t>(wt + 224), hi, 3);
+    const uint8x16_t even = vuzp1q_u8(vreinterpretq_u8_u32(lo), vreinterpretq_u8_u32(hi));
+    const uint8x16_t odd = vuzp2q_u8(vreinterpretq_u8_u32(lo), vreinterpretq_u8_u32(hi));
+    weight[0] = vuzp1q_u8(even, even);
+    weight[1] = vuzp1q_u8(odd, odd);
+    weight[2] = vuzp2q_u8(even, even);
+    weight[3] = vuzp2q_u8(odd, odd);
+  }
+};
+
+// Taps and weights of the 16 outputs of a block in one row.
 struct Block {
   int base;  // first source pixel of the window
   uint8x16_t idx0, idx1;
   uint8x16_t w[4];
 };
 
-template <int K>
-TAVO_INLINE Block block_at(const RowGrid &g, int i0) {
+TAVO_INLINE Block block_of(const BlockTaps &t, const RowWeights &rw, int tap) {
   Block b;
-  const uint32_t u0 = static_cast<uint32_t>(i0) * g.step;
-  const int x0 = sample_of(u0, g.shift);
-  const int latest = g.last_tap + 1 - 16 * K;
-  b.base = x0 < latest ? x0 : latest;
-  const uint32x4_t u = vdupq_n_u32(u0);
-  // Positions in eighths of a decimated step: below 2^16 since positions are
-  // below 2^31.
-  const uint16x8_t e0 = vshrn_high_n_u32(vshrn_n_u32(vaddq_u32(u, g.lane[0]), kPhaseShift),
-                                         vaddq_u32(u, g.lane[1]), kPhaseShift);
-  const uint16x8_t e1 = vshrn_high_n_u32(vshrn_n_u32(vaddq_u32(u, g.lane[2]), kPhaseShift),
-                                         vaddq_u32(u, g.lane[3]), kPhaseShift);
-  const int16x8_t sh = vdupq_n_s16(static_cast<int16_t>(g.shift));
-  const uint16x8_t base = vdupq_n_u16(static_cast<uint16_t>(b.base));
-  const uint16x8_t x0v = vsubq_u16(vshlq_u16(vshrq_n_u16(e0, 3), sh), base);
-  const uint16x8_t x1v = vsubq_u16(vshlq_u16(vshrq_n_u16(e1, 3), sh), base);
-  b.idx0 = vuzp1q_u8(vreinterpretq_u8_u16(x0v), vreinterpretq_u8_u16(x1v));
-  b.idx1 = vaddq_u8(b.idx0, g.tap_v);
-  const uint8x16_t phase =
-      vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(e0), vreinterpretq_u8_u16(e1)), vdupq_n_u8(7));
+  b.base = t.base;
+  b.idx0 = t.idx0;
+  b.idx1 = vaddq_u8(t.idx0, vdupq_n_u8(static_cast<uint8_t>(tap)));
   TAVO_UNROLL
-  for (int j = 0; j < 4; j++) b.w[j] = vqtbl1q_u8(g.weight[j], phase);
+  for (int j = 0; j < 4; j++) b.w[j] = vqtbl1q_u8(rw.weight[j], t.phase);
   return b;
+}
+
+// Lookups in a window of K registers that need not be consecutive: register k
+// answers the lanes whose index, less 16 k, lies in 0..15 and leaves the others
+// (TBX); split_indices gives the indices less 16 k, which wrap to 240 and above
+// below register k.
+template <int K>
+TAVO_INLINE void split_indices(uint8x16_t idx, uint8x16_t *out) {
+  TAVO_UNROLL
+  for (int k = 0; k < K; k++) out[k] = vsubq_u8(idx, vdupq_n_u8(static_cast<uint8_t>(16 * k)));
+}
+template <int K>
+TAVO_INLINE uint8x16_t split_lookup(const uint8x16_t *v, const uint8x16_t *idx) {
+  uint8x16_t r = vqtbl1q_u8(v[0], idx[0]);
+  TAVO_UNROLL
+  for (int k = 1; k < K; k++) r = vqtbx1q_u8(r, v[k], idx[k]);
+  return r;
 }
 
 // The weighted sums of one channel for the 16 outputs of a block, low and high
@@ -176,32 +207,6 @@ TAVO_INLINE uint16x8x2_t sums(const W &top, const W &bot, const Block &b) {
 // The 16 results of one channel, truncated to 8 bits.
 TAVO_INLINE uint8x16_t narrow(uint16x8x2_t s) {
   return vshrn_high_n_u16(vshrn_n_u16(s.val[0], 6), s.val[1], 6);
-}
-
-// One 8-bit plane: 16 results at output i0 from the plane's upper and lower rows.
-template <int K>
-TAVO_INLINE uint8x16_t plane_block(const uint8_t *top, const uint8_t *bot, const Block &b) {
-  return narrow(sums(load_window<K>(top + b.base), load_window<K>(bot + b.base), b));
-}
-
-// Runs fn.template block<K>(block, i0) over a row of w >= 16 outputs: whole blocks,
-// then a last block that ends at the row's end and may overlap the one before it
-// (its outputs are the same values, written again).
-template <int K, class Fn>
-TAVO_INLINE void for_blocks(const RowGrid &g, int w, Fn &&fn) {
-  int i0 = 0;
-  for (; i0 + 16 <= w; i0 += 16) fn.template run<K>(block_at<K>(g, i0), i0);
-  if (i0 < w) fn.template run<K>(block_at<K>(g, w - 16), w - 16);
-}
-
-template <class Fn>
-void dispatch_blocks(const RowGrid &g, int w, Fn &&fn) {
-  switch (g.k) {
-    case 1: for_blocks<1>(g, w, fn); break;
-    case 2: for_blocks<2>(g, w, fn); break;
-    case 3: for_blocks<3>(g, w, fn); break;
-    default: for_blocks<4>(g, w, fn); break;
-  }
 }
 
 }  // namespace tavo::rsz::neon

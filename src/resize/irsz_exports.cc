@@ -46,25 +46,25 @@ TAVO_API void tavo_irsz8b8b8b8b_line(const void *const src[2], const unsigned ch
 
 TAVO_API void tavo_irsz8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
                                void *dst, int xinfo, int yinfo) {
-  full<impl::line_8b>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+  impl::full_8b(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
 }
 TAVO_API void tavo_irsz8b8b8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
                                    void *dst, int xinfo, int yinfo) {
-  full<impl::line_888>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+  impl::full_888(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
 }
 TAVO_API void tavo_irsz8b8b8b_5b6b5b_full(const void *src, int s_src, int w_dst, int h_dst,
                                           int s_dst, void *dst, int xinfo, int yinfo) {
-  full<impl::line_888_565>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+  impl::full_888_565(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
 }
 // Strides in 16-bit pixels.
 TAVO_API void tavo_irsz5b6b5b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
                                    void *dst, int xinfo, int yinfo) {
-  full<impl::line_565>(src, 2 * static_cast<ptrdiff_t>(s_src), w_dst, h_dst,
-                       2 * static_cast<ptrdiff_t>(s_dst), dst, xinfo, yinfo);
+  impl::full_565(src, 2 * static_cast<ptrdiff_t>(s_src), w_dst, h_dst,
+                 2 * static_cast<ptrdiff_t>(s_dst), dst, xinfo, yinfo);
 }
 TAVO_API void tavo_irsz8b8b8b8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
                                      void *dst, int xinfo, int yinfo) {
-  full<impl::line_8888>(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
+  impl::full_8888(src, s_src, w_dst, h_dst, s_dst, dst, xinfo, yinfo);
 }
 
 }  // extern "C"

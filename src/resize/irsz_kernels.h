@@ -1,6 +1,6 @@
-// Resizer row kernels, the reference and the NEON versions, and the whole-picture
-// loop that both share. The exported tavo_irsz*_line / _full functions forward to
-// one of them, chosen at compile time.
+// Resizer kernels, the reference and the NEON versions, and the row-by-row picture
+// loop. The exported tavo_irsz*_line / _full functions forward to one of them,
+// chosen at compile time.
 #ifndef TAVO_SRC_RESIZE_IRSZ_KERNELS_H
 #define TAVO_SRC_RESIZE_IRSZ_KERNELS_H
 
@@ -17,18 +17,21 @@ namespace tavo::rsz {
 using LineFn = void (*)(const void *const src[2], const unsigned char *wt, int w, int shift,
                         int tap, int step, void *dst);
 
-#define TAVO_IRSZ_KERNELS(ns)                                                                     \
-  namespace ns {                                                                                  \
-  void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,      \
-               int step, void *dst);                                                              \
-  void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,     \
-                int step, void *dst);                                                             \
-  void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, \
-                    int step, void *dst);                                                         \
-  void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,     \
-                int step, void *dst);                                                             \
-  void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,    \
-                 int step, void *dst);                                                            \
+// Per layout, line_* is the row kernel (a LineFn) and full_* the whole picture: h
+// rows of w outputs from the packed axis words, strides in bytes. The reference
+// pictures go row by row (full below); the NEON ones plan the columns once.
+#define TAVO_IRSZ_LAYOUT(name)                                                                   \
+  void line_##name(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, \
+                   int step, void *dst);                                                         \
+  void full_##name(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,   \
+                   int xinfo, int yinfo);
+#define TAVO_IRSZ_KERNELS(ns) \
+  namespace ns {              \
+  TAVO_IRSZ_LAYOUT(8b)        \
+  TAVO_IRSZ_LAYOUT(888)       \
+  TAVO_IRSZ_LAYOUT(888_565)   \
+  TAVO_IRSZ_LAYOUT(565)       \
+  TAVO_IRSZ_LAYOUT(8888)      \
   }
 
 TAVO_IRSZ_KERNELS(ref)
@@ -36,8 +39,8 @@ TAVO_IRSZ_KERNELS(ref)
 TAVO_IRSZ_KERNELS(neon)
 #endif
 
-// The whole picture: output row j samples source rows y and y + tap at the vertical
-// position j * step and runs the row kernel on them. Strides in bytes.
+// The whole picture row by row: output row j samples source rows y and y + tap at
+// the vertical position j * step and runs the row kernel on them. Strides in bytes.
 template <LineFn kLine>
 void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
           int yinfo) {

@@ -1,9 +1,11 @@
-// NEON row kernels: 16 outputs per step through the gathering of gather_neon.h. Each
-// layout loads its window de-interleaved into channel planes and stores the
-// channels' results re-interleaved or packed. Rows too short for a window, and
+// NEON row and picture kernels: 16 outputs per step, following a plan of the columns
+// (plan_neon.h) made once per call. Gathered blocks load their window de-interleaved
+// into channel planes and store the channels' results re-interleaved or packed; gray
+// and 4-byte rows also take long runs of one phase, their channels left interleaved
+// since one output's channels share its weights. Rows too short for a window, and
 // reductions whose blocks span more than 64 source pixels, take the reference.
-#include "resize/gather_neon.h"
 #include "resize/irsz_kernels.h"
+#include "resize/plan_neon.h"
 
 namespace tavo::rsz::neon {
 namespace {
@@ -20,31 +22,31 @@ TAVO_INLINE void store565(uint8_t *p, const uint16x8x2_t *s) {
   vst1q_u8(p + 16, vreinterpretq_u8_u16(pack565(s[0].val[1], s[1].val[1], s[2].val[1])));
 }
 
+// The layouts: bytes per source and destination pixel, channels, whether runs apply
+// (whole pixels of one or four bytes). The layouts of several channels load() their
+// window de-interleaved, v[c][k] holding register k of channel c.
 struct Gray {
   static constexpr int kBytes = 1, kOut = 1, kCh = 1;
-  template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    c[0] = load_window<K>(p);
-  }
+  static constexpr bool kRuns = true;
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { vst1q_u8(p, narrow(s[0])); }
 };
 
 struct Rgb {
   static constexpr int kBytes = 3, kOut = 3, kCh = 3;
+  static constexpr bool kRuns = false;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    uint8x16_t v[3][K];
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[3][K]) {
     TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint8x16x3_t x = vld3q_u8(p + 48 * k);
       TAVO_UNROLL
       for (int j = 0; j < 3; j++) v[j][k] = x.val[j];
     }
-    TAVO_UNROLL
-    for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
-    vst3q_u8(p, (uint8x16x3_t{{narrow(s[0]), narrow(s[1]), narrow(s[2])}}));
+    // (Clang's store intrinsics are macros: the braced pixels go in a variable.)
+    const uint8x16x3_t px = {{narrow(s[0]), narrow(s[1]), narrow(s[2])}};
+    vst3q_u8(p, px);
   }
 };
 
@@ -55,20 +57,19 @@ struct RgbTo565 : Rgb {
 
 struct Rgba {
   static constexpr int kBytes = 4, kOut = 4, kCh = 4;
+  static constexpr bool kRuns = true;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    uint8x16_t v[4][K];
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[4][K]) {
     TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint8x16x4_t x = vld4q_u8(p + 64 * k);
       TAVO_UNROLL
       for (int j = 0; j < 4; j++) v[j][k] = x.val[j];
     }
-    TAVO_UNROLL
-    for (int j = 0; j < 4; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) {
-    vst4q_u8(p, (uint8x16x4_t{{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}}));
+    const uint8x16x4_t px = {{narrow(s[0]), narrow(s[1]), narrow(s[2]), narrow(s[3])}};
+    vst4q_u8(p, px);
   }
 };
 
@@ -77,9 +78,9 @@ struct Rgba {
 // of p << 3.
 struct Rgb565 {
   static constexpr int kBytes = 2, kOut = 2, kCh = 3;
+  static constexpr bool kRuns = false;
   template <int K>
-  static TAVO_INLINE void load(const uint8_t *p, Window<K> *c) {
-    uint8x16_t v[3][K];
+  static TAVO_INLINE void load(const uint8_t *p, uint8x16_t (&v)[3][K]) {
     TAVO_UNROLL
     for (int k = 0; k < K; k++) {
       const uint16x8_t a = vreinterpretq_u16_u8(vld1q_u8(p + 32 * k));
@@ -88,66 +89,168 @@ struct Rgb565 {
       v[1][k] = vandq_u8(vshrn_high_n_u16(vshrn_n_u16(a, 3), b, 3), vdupq_n_u8(0xFC));
       v[2][k] = vmovn_high_u16(vmovn_u16(vshlq_n_u16(a, 3)), vshlq_n_u16(b, 3));
     }
-    TAVO_UNROLL
-    for (int j = 0; j < 3; j++) c[j] = make_window<K>(v[j]);
   }
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { store565(p, s); }
 };
 
 template <class F>
 struct RowBlocks {
+  static constexpr bool kRuns = F::kRuns, kPairs = true;
   const uint8_t *top, *bot;
   uint8_t *out;
+  const unsigned char *wt;
+  // The uniform blocks of a run (see Segment), 16 bytes at a time: 16 / kBytes
+  // outputs of whole pixels.
+  template <class P>
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last, int i_last) {
+    static_assert(F::kBytes == F::kOut, "interleaved results only where pixels keep their size");
+    const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
+    uint8_t *o = out + i0 * F::kOut;
+    for (int k = 0; k < blocks; k++) {
+      uniform_block<P>(w, t, d, o);
+      t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
+    }
+    uniform_block<P>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes, out + i_last * F::kOut);
+  }
+  // The same on this row and on row o, whose weights are wo.
+  template <class P>
+  TAVO_INLINE void uniform2(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo, int x,
+                            int i0, int blocks, int x_last, int i_last) {
+    constexpr int kStep = 16 * P::kAdv * F::kBytes;
+    const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
+    const uint8_t *ot = o.top + x * F::kBytes, *od = o.bot + x * F::kBytes;
+    uint8_t *p = out + i0 * F::kOut, *op = o.out + i0 * F::kOut;
+    for (int k = 0; k < blocks; k++) {
+      uniform_block<P>(w, t, d, p);
+      uniform_block<P>(wo, ot, od, op);
+      t += kStep, d += kStep, ot += kStep, od += kStep;
+      p += 16 * F::kOut, op += 16 * F::kOut;
+    }
+    const ptrdiff_t xl = x_last * F::kBytes, il = i_last * F::kOut;
+    uniform_block<P>(w, top + xl, bot + xl, out + il);
+    uniform_block<P>(wo, o.top + xl, o.bot + xl, o.out + il);
+  }
+  template <class P>
+  static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,
+                                        uint8_t *o) {
+    TAVO_UNROLL
+    for (int q = 0; q < F::kBytes; q++) {
+      const int offset = 16 * P::kAdv * q;
+      vst1q_u8(o + 16 * q, run_sums(P::template load<F::kBytes>(t + offset),
+                                    P::template load<F::kBytes>(d + offset), w));
+    }
+  }
+  // A gathered block. A gray window is loaded as it lies, so its registers are
+  // consecutive as multi-register table lookups want them; the channel registers of
+  // the other layouts come from separate de-interleaving loads and are looked up one
+  // by one (split_lookup), which spares the copies that would make them consecutive.
   template <int K>
   TAVO_INLINE void run(const Block &b, int i0) {
-    Window<K> t[F::kCh], d[F::kCh];
-    F::template load<K>(top + b.base * F::kBytes, t);
-    F::template load<K>(bot + b.base * F::kBytes, d);
     uint16x8x2_t s[F::kCh];
-    TAVO_UNROLL
-    for (int c = 0; c < F::kCh; c++) s[c] = sums(t[c], d[c], b);
+    if constexpr (F::kCh == 1) {
+      const uint8_t *t = top + b.base, *d = bot + b.base;
+      s[0] = sums(load_window<K>(t), load_window<K>(d), b);
+    } else {
+      uint8x16_t t[F::kCh][K], d[F::kCh][K];
+      F::template load<K>(top + b.base * F::kBytes, t);
+      F::template load<K>(bot + b.base * F::kBytes, d);
+      uint8x16_t i0s[K], i1s[K];
+      split_indices<K>(b.idx0, i0s);
+      split_indices<K>(b.idx1, i1s);
+      TAVO_UNROLL
+      for (int c = 0; c < F::kCh; c++)
+        s[c] = sums4(split_lookup<K>(t[c], i0s), split_lookup<K>(t[c], i1s),
+                     split_lookup<K>(d[c], i0s), split_lookup<K>(d[c], i1s), b.w);
+    }
     F::store(out + i0 * F::kOut, s);
   }
 };
 
+// Row j of a whole picture.
 template <class F>
-TAVO_INLINE bool line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+struct PictureRows {
+  const uint8_t *src;
+  ptrdiff_t s_src, s_dst;
+  uint8_t *dst;
+  Axis ay;
+  TAVO_INLINE RowBlocks<F> row(int j) const {
+    const uint32_t v = static_cast<uint32_t>(j) * static_cast<uint32_t>(ay.step);
+    const ptrdiff_t y = sample_of(v, ay.shift);
+    return RowBlocks<F>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
+                        kWeights.w + 4 * phase_of(v)};
+  }
+};
+
+// One given row.
+template <class F>
+struct OneRow {
+  RowBlocks<F> fn;
+  TAVO_INLINE RowBlocks<F> row(int) const { return fn; }
+};
+
+template <class F, LineFn kRef>
+TAVO_INLINE void line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                       int step, void *dst) {
-  if (w < 16) return false;
-  const RowGrid g(wt, w, shift, tap, step);
-  if (!g.k) return false;
-  dispatch_blocks(g, w,
-                  RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
-                               static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst)});
-  return true;
+  const Columns c(w, shift, tap, step);
+  if (!c.k) return kRef(src, wt, w, shift, tap, step, dst);
+  picture(c, 1,
+          OneRow<F>{RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
+                                 static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst),
+                                 wt}});
+}
+
+template <class F, LineFn kRef>
+TAVO_INLINE void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                      int xinfo, int yinfo) {
+  const Axis ax = unpack_axis(xinfo);
+  const Columns c(w, ax.shift, ax.tap, ax.step);
+  if (!c.k) return rsz::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  picture(c, h,
+          PictureRows<F>{static_cast<const uint8_t *>(src), s_src, s_dst,
+                         static_cast<uint8_t *>(dst), unpack_axis(yinfo)});
 }
 
 }  // namespace
 
 void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
              void *dst) {
-  if (!line<Gray>(src, wt, w, shift, tap, step, dst))
-    ref::line_8b(src, wt, w, shift, tap, step, dst);
+  line<Gray, ref::line_8b>(src, wt, w, shift, tap, step, dst);
+}
+void full_8b(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+             int yinfo) {
+  full<Gray, ref::line_8b>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
-  if (!line<Rgb>(src, wt, w, shift, tap, step, dst))
-    ref::line_888(src, wt, w, shift, tap, step, dst);
+  line<Rgb, ref::line_888>(src, wt, w, shift, tap, step, dst);
+}
+void full_888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<Rgb, ref::line_888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                   int step, void *dst) {
-  if (!line<RgbTo565>(src, wt, w, shift, tap, step, dst))
-    ref::line_888_565(src, wt, w, shift, tap, step, dst);
+  line<RgbTo565, ref::line_888_565>(src, wt, w, shift, tap, step, dst);
+}
+void full_888_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                  int xinfo, int yinfo) {
+  full<RgbTo565, ref::line_888_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
-  if (!line<Rgb565>(src, wt, w, shift, tap, step, dst))
-    ref::line_565(src, wt, w, shift, tap, step, dst);
+  line<Rgb565, ref::line_565>(src, wt, w, shift, tap, step, dst);
+}
+void full_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<Rgb565, ref::line_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                int step, void *dst) {
-  if (!line<Rgba>(src, wt, w, shift, tap, step, dst))
-    ref::line_8888(src, wt, w, shift, tap, step, dst);
+  line<Rgba, ref::line_8888>(src, wt, w, shift, tap, step, dst);
+}
+void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+               int xinfo, int yinfo) {
+  full<Rgba, ref::line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
 }  // namespace tavo::rsz::neon

@@ -1,6 +1,7 @@
 // Reference row kernels: each output pixel from its four taps, as the sampling rule
 // states it. On targets without NEON they are also the exported versions.
 #include "resize/irsz_kernels.h"
+#include "resize/runs.h"
 
 namespace tavo::rsz::ref {
 namespace {
@@ -56,25 +57,54 @@ struct Rgb565 {
   }
 };
 
+// Output i from the taps at x and x + tap of both rows, weighted by wa.
+template <class F>
+inline void output(const uint8_t *top, const uint8_t *bot, const unsigned char *wa, int x, int tap,
+                   uint8_t *out, int i) {
+  int p00[4], p01[4], p10[4], p11[4], s[4];
+  F::taps(top, x, p00);
+  F::taps(top, x + tap, p01);
+  F::taps(bot, x, p10);
+  F::taps(bot, x + tap, p11);
+  for (int c = 0; c < F::kCh; c++)
+    s[c] = wa[0] * p00[c] + wa[1] * p01[c] + wa[2] * p10[c] + wa[3] * p11[c];
+  F::store(out, i, s);
+}
+
+// Outputs i .. i + n - 1 of one run (runs.h): one weight entry, first taps kAdv
+// pixels apart. With the distances fixed GCC vectorises the loop.
+template <class F, int kAdv, int kTap>
+void run(const uint8_t *top, const uint8_t *bot, const unsigned char *wa, int x, int i, int n,
+         uint8_t *out) {
+  for (int k = 0; k < n; k++) output<F>(top, bot, wa, x + kAdv * k, kTap, out, i + k);
+}
+
+// Each output from its four taps at its own position. When the step lies near one or
+// two source pixels (runs of 16 outputs and more) the row goes run by run.
 template <class F>
 void line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
           void *dst) {
   const uint8_t *top = static_cast<const uint8_t *>(src[0]);
   const uint8_t *bot = static_cast<const uint8_t *>(src[1]);
   uint8_t *out = static_cast<uint8_t *>(dst);
-  uint32_t u = 0;
-  for (int i = 0; i < w; i++, u += static_cast<uint32_t>(step)) {
-    const int x = sample_of(u, shift);
-    const unsigned char *wa = wt + 32 * phase_of(u);
-    int p00[4], p01[4], p10[4], p11[4], s[4];
-    F::taps(top, x, p00);
-    F::taps(top, x + tap, p01);
-    F::taps(bot, x, p10);
-    F::taps(bot, x + tap, p11);
-    for (int c = 0; c < F::kCh; c++)
-      s[c] = wa[0] * p00[c] + wa[1] * p01[c] + wa[2] * p10[c] + wa[3] * p11[c];
-    F::store(out, i, s);
+  const Runs runs = make_runs(step);
+  const int adv = runs.adv << shift;
+  if (tap == 1 && (adv == 1 || adv == 2) && runs.delta >= -(1 << 11) && runs.delta <= 1 << 11) {
+    for (int i = 0; i < w;) {
+      const uint32_t u = static_cast<uint32_t>(i) * static_cast<uint32_t>(step);
+      const int n = runs.length(u, w - i), x = sample_of(u, shift);
+      const unsigned char *wa = wt + 32 * phase_of(u);
+      if (adv == 1)
+        run<F, 1, 1>(top, bot, wa, x, i, n, out);
+      else
+        run<F, 2, 1>(top, bot, wa, x, i, n, out);
+      i += n;
+    }
+    return;
   }
+  uint32_t u = 0;
+  for (int i = 0; i < w; i++, u += static_cast<uint32_t>(step))
+    output<F>(top, bot, wt + 32 * phase_of(u), sample_of(u, shift), tap, out, i);
 }
 
 }  // namespace
@@ -83,21 +113,41 @@ void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift
              void *dst) {
   line<Gray>(src, wt, w, shift, tap, step, dst);
 }
+void full_8b(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+             int yinfo) {
+  full<line_8b>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
 void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
   line<Bytes<3>>(src, wt, w, shift, tap, step, dst);
+}
+void full_888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<line_888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                   int step, void *dst) {
   line<Bytes3To565>(src, wt, w, shift, tap, step, dst);
 }
+void full_888_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                  int xinfo, int yinfo) {
+  full<line_888_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
 void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
   line<Rgb565>(src, wt, w, shift, tap, step, dst);
 }
+void full_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<line_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
 void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                int step, void *dst) {
   line<Bytes<4>>(src, wt, w, shift, tap, step, dst);
+}
+void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+               int xinfo, int yinfo) {
+  full<line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
 }  // namespace tavo::rsz::ref

@@ -63,6 +63,46 @@ void check_lines(Checker &chk) {
   }
 }
 
+// Long rows whose steps lie near 1, 2 or 4 source pixels (runs of one phase, exact
+// ones among them), and one whose runs are about 16 outputs long so that its plan
+// needs more than one band, against the reference. Each source row ends at an
+// unmapped page right after the row's last tap: nothing past it is read.
+void check_line_runs(Checker &chk) {
+  const struct {
+    int w_src, w;
+  } kRows[] = {{1920, 960},  {1921, 960},  {1919, 960},  {1281, 640},  {599, 300},   {601, 300},
+               {2000, 1000}, {1001, 1000}, {1000, 1000}, {999, 1000},  {300, 300},   {2048, 512},
+               {2051, 512},  {1199, 300},  {1203, 300},  {3986, 2000}, {3841, 1920}, {258, 129}};
+  for (const LineKernel &k : kLines) {
+    if (!chk.want(k.name)) continue;
+    Rng rng(61);
+    for (const auto &r : kRows) {
+      const rsz::Axis ax = rsz::make_axis(r.w_src, r.w);
+      const int last_tap =
+          rsz::sample_of(static_cast<uint32_t>(r.w - 1) * ax.step, ax.shift) + ax.tap;
+      const size_t row_bytes = static_cast<size_t>(last_tap + 1) * k.src_bytes;
+      for (Pattern pattern : {Pattern::kRandom, Pattern::kMax}) {
+        PageEndBuffer top(row_bytes), bot(row_bytes);
+        for (size_t i = 0; i < row_bytes; i++) {
+          top.data()[i] = pattern == Pattern::kMax ? 255 : static_cast<uint8_t>(rng.bits(8));
+          bot.data()[i] = pattern == Pattern::kMax ? 0 : static_cast<uint8_t>(rng.bits(8));
+        }
+        Case c;
+        c.w = r.w * k.dst_bytes;
+        c.h = 1;
+        c.dst_stride = c.w;
+        c.dst_misalign = rng.range(0, 15);
+        Plane<uint8_t> want = c.destination<uint8_t>(), got = want;
+        const void *const src[2] = {top.data(), bot.data()};
+        const unsigned char *wt = tavo_irsz_tbl_rsz_weight + 4 * rng.range(0, 7);
+        k.reference(src, wt, r.w, ax.shift, ax.tap, ax.step, want.data());
+        k.exported(src, wt, r.w, ax.shift, ax.tap, ax.step, got.data());
+        if (!chk.planes(want, got, c, "from width " + std::to_string(r.w_src))) return;
+      }
+    }
+  }
+}
+
 struct FullKernel {
   const char *name;
   void (*exported)(const void *, int, int, int, int, void *, int, int);
@@ -96,8 +136,12 @@ struct Picture {
 };
 
 void check_fulls(Checker &chk) {
-  const Picture kPictures[] = {{1, 1, 17, 3},    {33, 20, 70, 41}, {100, 61, 64, 40},
-                               {97, 45, 48, 22}, {300, 90, 37, 9}, {64, 64, 64, 64}};
+  // Among them rows of runs (halving, a reduction by 4, near-equal widths) and rows
+  // of more than 64 gathered blocks.
+  const Picture kPictures[] = {{1, 1, 17, 3},      {33, 20, 70, 41},  {100, 61, 64, 40},
+                               {97, 45, 48, 22},   {300, 90, 37, 9},  {64, 64, 64, 64},
+                               {1920, 6, 960, 3},  {2048, 9, 512, 4}, {1001, 5, 1000, 4},
+                               {1920, 4, 1280, 3}, {640, 3, 1280, 5}};
   for (const FullKernel &k : kFulls) {
     if (!chk.want(k.name)) continue;
     const RefFull reference = ref_full_of(k.reference);
@@ -147,7 +191,10 @@ void check_fulls(Checker &chk) {
 
 }  // namespace
 
-void check_irsz_line(Checker &chk) { check_lines(chk); }
+void check_irsz_line(Checker &chk) {
+  check_lines(chk);
+  check_line_runs(chk);
+}
 void check_irsz_full(Checker &chk) { check_fulls(chk); }
 
 }  // namespace tavo::test

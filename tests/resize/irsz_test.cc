@@ -247,14 +247,17 @@ void expect_full(int fmt, int w_src, int h_src, int w_dst, int h_dst, uint64_t s
 }
 
 // Enlargements, equal sizes, reductions by 2, 3, 5, 9, 17, 31 and beyond (shifts 0 to
-// 4 and the cap at 31), odd sizes, and sources of one column or one row.
+// 4 and the cap at 31), odd sizes, sources of one column or one row, and long rows
+// whose steps lie near 1, 2 or 4 source pixels (runs of one phase, one of them as
+// long as the row).
 const struct {
   int w_src, h_src, w_dst, h_dst;
 } kSizes[] = {
-    {8, 8, 16, 16},    {8, 8, 8, 8},      {13, 7, 40, 23},  {31, 17, 31, 17}, {40, 30, 20, 15},
-    {61, 45, 20, 15},  {100, 50, 20, 10}, {171, 83, 19, 9}, {289, 35, 17, 2}, {527, 62, 17, 2},
-    {1000, 40, 10, 1}, {67, 5, 2, 63},    {1, 9, 17, 5},    {9, 1, 5, 17},    {1, 1, 3, 2},
-    {2, 2, 1, 1},      {33, 129, 71, 3},  {250, 3, 37, 3},
+    {8, 8, 16, 16},    {8, 8, 8, 8},       {13, 7, 40, 23},   {31, 17, 31, 17},   {40, 30, 20, 15},
+    {61, 45, 20, 15},  {100, 50, 20, 10},  {171, 83, 19, 9},  {289, 35, 17, 2},   {527, 62, 17, 2},
+    {1000, 40, 10, 1}, {67, 5, 2, 63},     {1, 9, 17, 5},     {9, 1, 5, 17},      {1, 1, 3, 2},
+    {2, 2, 1, 1},      {33, 129, 71, 3},   {250, 3, 37, 3},   {1920, 4, 960, 2},  {1921, 3, 960, 3},
+    {2048, 5, 512, 2}, {1001, 3, 1000, 2}, {999, 2, 1000, 3}, {1920, 3, 1280, 2},
 };
 
 TEST(ResizeFull, EveryFormatAgainstSamplingRule) {
