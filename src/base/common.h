@@ -9,6 +9,15 @@
 #define TAVO_HAVE_NEON 0
 #endif
 
+// The kernels that the exported functions forward to, chosen at compile time: the
+// NEON versions on AArch64, the references elsewhere. A unit writes
+// 'namespace impl = TAVO_KERNELS;' inside the namespace that holds both.
+#if TAVO_HAVE_NEON
+#define TAVO_KERNELS neon
+#else
+#define TAVO_KERNELS ref
+#endif
+
 #define TAVO_INLINE inline __attribute__((always_inline))
 #define TAVO_NOINLINE __attribute__((noinline))
 #define TAVO_LIKELY(x) __builtin_expect(!!(x), 1)

@@ -3,12 +3,8 @@
 #include "tavo/base.h"
 
 namespace tavo {
-#if TAVO_HAVE_NEON
-namespace impl = neon;
-#else
-namespace impl = ref;
-#endif
-}  // namespace tavo
+namespace impl = TAVO_KERNELS;
+}
 
 using namespace tavo;
 

@@ -5,11 +5,7 @@
 #include "buffer/geometry.h"
 
 namespace tavo {
-#if TAVO_HAVE_NEON
-namespace impl = neon;
-#else
-namespace impl = ref;
-#endif
+namespace impl = TAVO_KERNELS;
 
 namespace buffer {
 namespace {

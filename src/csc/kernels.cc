@@ -3,12 +3,8 @@
 #include "tavo/csc.h"
 
 namespace tavo::csc {
-#if TAVO_HAVE_NEON
-namespace impl = neon;
-#else
-namespace impl = ref;
-#endif
-}  // namespace tavo::csc
+namespace impl = TAVO_KERNELS;
+}
 
 #define TAVO_CSC_EXPORT(name)                                                                  \
   TAVO_API void tavo_csc_##name(void *const src[4], int w_src, int h_src, const int s_src[4],  \

@@ -3,25 +3,14 @@
 #include "tavo/csc.h"
 
 namespace tavo::csc {
-#if TAVO_HAVE_NEON
-namespace impl = neon;
-#else
-namespace impl = ref;
-#endif
-}  // namespace tavo::csc
+namespace impl = TAVO_KERNELS;
+}
 
 using namespace tavo::csc;
 
 extern "C" {
 
-const unsigned char tavo_tbl_bilinear_rszw[256] = {
-#define W(a, b) (8 - a) * (8 - b), a *(8 - b), (8 - a) * b, a *b
-#define ROW(a) W(a, 0), W(a, 1), W(a, 2), W(a, 3), W(a, 4), W(a, 5), W(a, 6), W(a, 7)
-    ROW(0), ROW(1), ROW(2), ROW(3), ROW(4),
-    ROW(5), ROW(6), ROW(7)
-#undef ROW
-#undef W
-};
+const unsigned char tavo_tbl_bilinear_rszw[256] = {TAVO_BILINEAR_WEIGHTS};
 
 TAVO_API void bilinear_rsz_step_size(int w_src, int h_src, int w_dst, int h_dst, int *xinfo,
                                      int *yinfo) {

@@ -8,12 +8,8 @@
 #endif
 
 namespace tavo {
-#if TAVO_HAVE_NEON
-namespace impl = neon;
-#else
-namespace impl = ref;
-#endif
-}  // namespace tavo
+namespace impl = TAVO_KERNELS;
+}
 
 using namespace tavo;
 

@@ -17,25 +17,23 @@ constexpr int kPhaseShift = 15;  // bits 17..15 of a position are its phase
 constexpr uint8_t kDecimation[32] = {0, 0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3,
                                      3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 
+// The weight table's initializer, shared by the internal copy below and the two
+// exported ones: entry (a, b) at 32a + 4b holds the upper-left, upper-right,
+// lower-left and lower-right weights (8 - a)(8 - b), a(8 - b), (8 - a)b and ab, which
+// add up to 64.
+#define TAVO_BILINEAR_ENTRY(a, b) (8 - a) * (8 - b), a *(8 - b), (8 - a) * b, a *b
+#define TAVO_BILINEAR_ROW(a)                                                           \
+  TAVO_BILINEAR_ENTRY(a, 0), TAVO_BILINEAR_ENTRY(a, 1), TAVO_BILINEAR_ENTRY(a, 2),     \
+      TAVO_BILINEAR_ENTRY(a, 3), TAVO_BILINEAR_ENTRY(a, 4), TAVO_BILINEAR_ENTRY(a, 5), \
+      TAVO_BILINEAR_ENTRY(a, 6), TAVO_BILINEAR_ENTRY(a, 7)
+#define TAVO_BILINEAR_WEIGHTS                                                             \
+  TAVO_BILINEAR_ROW(0), TAVO_BILINEAR_ROW(1), TAVO_BILINEAR_ROW(2), TAVO_BILINEAR_ROW(3), \
+      TAVO_BILINEAR_ROW(4), TAVO_BILINEAR_ROW(5), TAVO_BILINEAR_ROW(6), TAVO_BILINEAR_ROW(7)
+
 struct WeightTable {
   uint8_t w[256];
 };
-
-// Entry (a, b) at 32a + 4b: the upper-left, upper-right, lower-left and lower-right
-// weights; each entry adds up to 64.
-constexpr WeightTable make_weights() {
-  WeightTable t{};
-  for (int a = 0; a < 8; a++)
-    for (int b = 0; b < 8; b++) {
-      uint8_t *e = t.w + 32 * a + 4 * b;
-      e[0] = static_cast<uint8_t>((8 - a) * (8 - b));
-      e[1] = static_cast<uint8_t>(a * (8 - b));
-      e[2] = static_cast<uint8_t>((8 - a) * b);
-      e[3] = static_cast<uint8_t>(a * b);
-    }
-  return t;
-}
-constexpr WeightTable kWeights = make_weights();
+constexpr WeightTable kWeights = {{TAVO_BILINEAR_WEIGHTS}};
 
 // One axis of the grid.
 struct Axis {

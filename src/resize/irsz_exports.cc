@@ -3,25 +3,14 @@
 #include "tavo/resize.h"
 
 namespace tavo::rsz {
-#if TAVO_HAVE_NEON
-namespace impl = neon;
-#else
-namespace impl = ref;
-#endif
-}  // namespace tavo::rsz
+namespace impl = TAVO_KERNELS;
+}
 
 using namespace tavo::rsz;
 
 extern "C" {
 
-const unsigned char tavo_irsz_tbl_rsz_weight[256] = {
-#define W(a, b) (8 - a) * (8 - b), a *(8 - b), (8 - a) * b, a *b
-#define ROW(a) W(a, 0), W(a, 1), W(a, 2), W(a, 3), W(a, 4), W(a, 5), W(a, 6), W(a, 7)
-    ROW(0), ROW(1), ROW(2), ROW(3), ROW(4),
-    ROW(5), ROW(6), ROW(7)
-#undef ROW
-#undef W
-};
+const unsigned char tavo_irsz_tbl_rsz_weight[256] = {TAVO_BILINEAR_WEIGHTS};
 
 TAVO_API void tavo_irsz8b_line(const void *const src[2], const unsigned char *wt, int w_dst,
                                int shift, int tap, int step, void *dst) {
