@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "base/common.h"
+#include "csc/pixel.h"
 
 // The parameter list of every kernel, with the names the definitions use.
 #define TAVO_CSC_KERNEL(name)                                                            \
@@ -112,6 +113,33 @@ TAVO_INLINE T *dst_row(void *plane, ptrdiff_t pitch, int y) {
   return reinterpret_cast<T *>(static_cast<uint8_t *>(plane) + pitch * y);
 }
 constexpr int even_pitch(int pitch) { return pitch & ~1; }
+
+// rgb565 plane 0 from three 8-bit planes, each sample triple made R, G, B by to_rgb
+// (the colour formula, or nothing for RGB planes), and with kAlphaPlane an alpha
+// plane 1 of 255 or of source plane 3. The references of both kernel families.
+template <bool kAlphaPlane, bool kSourceAlpha, typename ToRgb>
+void planes_to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                   const int s_dst[4], ToRgb to_rgb) {
+  for (int y = 0; y < h; y++) {
+    const uint8_t *__restrict p0 = src_row(src[0], s_src[0], y),
+                              *__restrict p1 = src_row(src[1], s_src[1], y),
+                              *__restrict p2 = src_row(src[2], s_src[2], y);
+    uint16_t *__restrict d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
+    for (int x = 0; x < w; x++) {
+      const Rgb c = to_rgb(p0[x], p1[x], p2[x]);
+      d[x] = pack565(c.r, c.g, c.b);
+    }
+    if constexpr (kAlphaPlane) {
+      uint8_t *__restrict da = dst_row(dst[1], s_dst[1], y);
+      if constexpr (kSourceAlpha) {
+        const uint8_t *__restrict pa = src_row(src[3], s_src[3], y);
+        for (int x = 0; x < w; x++) da[x] = pa[x];
+      } else {
+        for (int x = 0; x < w; x++) da[x] = 255;
+      }
+    }
+  }
+}
 
 // Calls f with std::integral_constant<int, cs> for the byte order a whole-pixel
 // kernel writes: 24-bit kernels know 400 and 401, 32-bit kernels 500 to 503. Any

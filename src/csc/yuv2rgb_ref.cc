@@ -52,25 +52,7 @@ void to_slots(void *const src[4], int w, int h, const int s_src[4], void *const 
 template <bool kAlphaPlane, bool kSourceAlpha>
 void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
             const int s_dst[4]) {
-  for (int y = 0; y < h; y++) {
-    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
-                              *__restrict pu = src_row(src[1], s_src[1], y),
-                              *__restrict pv = src_row(src[2], s_src[2], y);
-    uint16_t *__restrict d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
-    for (int x = 0; x < w; x++) {
-      const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
-      d[x] = pack565(c.r, c.g, c.b);
-    }
-    if constexpr (kAlphaPlane) {
-      uint8_t *__restrict da = dst_row(dst[1], s_dst[1], y);
-      if constexpr (kSourceAlpha) {
-        const uint8_t *__restrict pa = src_row(src[3], s_src[3], y);
-        for (int x = 0; x < w; x++) da[x] = pa[x];
-      } else {
-        for (int x = 0; x < w; x++) da[x] = 255;
-      }
-    }
-  }
+  planes_to_565<kAlphaPlane, kSourceAlpha>(src, w, h, s_src, dst, s_dst, yuv_to_rgb);
 }
 
 }  // namespace
