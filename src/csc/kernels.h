@@ -141,6 +141,40 @@ void planes_to_565(void *const src[4], int w, int h, const int s_src[4], void *c
   }
 }
 
+// The 3-byte rgb565-plus-alpha layout from four 8-bit planes: the rgb565 field low
+// byte first through dst[0], the alpha of plane 3 through dst[1], each with its own
+// pitch (odd pitches included); to_rgb as for planes_to_565.
+template <typename ToRgb>
+void planes_to_5658(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                    const int s_dst[4], ToRgb to_rgb) {
+  for (int y = 0; y < h; y++) {
+    const uint8_t *__restrict p0 = src_row(src[0], s_src[0], y),
+                              *__restrict p1 = src_row(src[1], s_src[1], y),
+                              *__restrict p2 = src_row(src[2], s_src[2], y),
+                              *__restrict pa = src_row(src[3], s_src[3], y);
+    uint8_t *__restrict d = dst_row(dst[0], s_dst[0], y), *__restrict da =
+                                                              dst_row(dst[1], s_dst[1], y);
+    for (int x = 0; x < w; x++) {
+      const Rgb c = to_rgb(p0[x], p1[x], p2[x]);
+      const uint16_t p = pack565(c.r, c.g, c.b);
+      d[3 * x] = static_cast<uint8_t>(p);
+      d[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+      da[3 * x] = pa[x];
+    }
+  }
+}
+
+// The to_rgb of the row loops, as function objects so that each call inlines: the
+// colour formula for YUV planes, the identity for RGB planes.
+struct YuvToRgb {
+  constexpr Rgb operator()(int y, int u, int v) const { return yuv_to_rgb(y, u, v); }
+};
+struct SameRgb {
+  constexpr Rgb operator()(int r, int g, int b) const {
+    return Rgb{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+  }
+};
+
 // Calls f with std::integral_constant<int, cs> for the byte order a whole-pixel
 // kernel writes: 24-bit kernels know 400 and 401, 32-bit kernels 500 to 503. Any
 // other code picks the first order of the kernel's size, so that a kernel never

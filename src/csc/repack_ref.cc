@@ -49,9 +49,7 @@ constexpr int kBgraSlots[4] = {2, 1, 0, 3};  // R, G, B, A in B, G, R, A
 template <bool kAlphaPlane, bool kSourceAlpha>
 void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
             const int s_dst[4]) {
-  planes_to_565<kAlphaPlane, kSourceAlpha>(src, w, h, s_src, dst, s_dst, [](int r, int g, int b) {
-    return Rgb{uint8_t(r), uint8_t(g), uint8_t(b)};
-  });
+  planes_to_565<kAlphaPlane, kSourceAlpha>(src, w, h, s_src, dst, s_dst, SameRgb{});
 }
 
 }  // namespace
@@ -76,21 +74,6 @@ TAVO_CSC_KERNEL(r8g8b8_to_rgb565) { to_565<false, false>(src, w, h, s_src, dst, 
 TAVO_CSC_KERNEL(x8y8z8_to_xyz565a8) { to_565<true, false>(src, w, h, s_src, dst, s_dst); }
 TAVO_CSC_KERNEL(x8y8z8a8_to_xyz565a8) { to_565<true, true>(src, w, h, s_src, dst, s_dst); }
 
-TAVO_CSC_KERNEL(r8g8b8a8_to_rgba5658) {
-  for (int y = 0; y < h; y++) {
-    const uint8_t *__restrict pr = src_row(src[0], s_src[0], y),
-                              *__restrict pg = src_row(src[1], s_src[1], y),
-                              *__restrict pb = src_row(src[2], s_src[2], y),
-                              *__restrict pa = src_row(src[3], s_src[3], y);
-    uint8_t *__restrict d = dst_row(dst[0], s_dst[0], y), *__restrict da =
-                                                              dst_row(dst[1], s_dst[1], y);
-    for (int x = 0; x < w; x++) {
-      const uint16_t p = pack565(pr[x], pg[x], pb[x]);
-      d[3 * x] = static_cast<uint8_t>(p);
-      d[3 * x + 1] = static_cast<uint8_t>(p >> 8);
-      da[3 * x] = pa[x];
-    }
-  }
-}
+TAVO_CSC_KERNEL(r8g8b8a8_to_rgba5658) { planes_to_5658(src, w, h, s_src, dst, s_dst, SameRgb{}); }
 
 }  // namespace tavo::csc::ref

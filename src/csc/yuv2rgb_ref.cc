@@ -52,7 +52,7 @@ void to_slots(void *const src[4], int w, int h, const int s_src[4], void *const 
 template <bool kAlphaPlane, bool kSourceAlpha>
 void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
             const int s_dst[4]) {
-  planes_to_565<kAlphaPlane, kSourceAlpha>(src, w, h, s_src, dst, s_dst, yuv_to_rgb);
+  planes_to_565<kAlphaPlane, kSourceAlpha>(src, w, h, s_src, dst, s_dst, YuvToRgb{});
 }
 
 }  // namespace
@@ -77,25 +77,7 @@ TAVO_CSC_KERNEL(yuv444_to_rgb565) { to_565<false, false>(src, w, h, s_src, dst, 
 TAVO_CSC_KERNEL(yuv444_to_rgb565a8) { to_565<true, false>(src, w, h, s_src, dst, s_dst); }
 TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8) { to_565<true, true>(src, w, h, s_src, dst, s_dst); }
 
-// 3 bytes per pixel: the rgb565 field low byte first through dst[0], alpha through
-// dst[1], each with its own pitch (odd pitches included).
-TAVO_CSC_KERNEL(yuv444a8_to_rgba5658) {
-  for (int y = 0; y < h; y++) {
-    const uint8_t *__restrict py = src_row(src[0], s_src[0], y),
-                              *__restrict pu = src_row(src[1], s_src[1], y),
-                              *__restrict pv = src_row(src[2], s_src[2], y),
-                              *__restrict pa = src_row(src[3], s_src[3], y);
-    uint8_t *__restrict d = dst_row(dst[0], s_dst[0], y), *__restrict da =
-                                                              dst_row(dst[1], s_dst[1], y);
-    for (int x = 0; x < w; x++) {
-      const Rgb c = yuv_to_rgb(py[x], pu[x], pv[x]);
-      const uint16_t p = pack565(c.r, c.g, c.b);
-      d[3 * x] = static_cast<uint8_t>(p);
-      d[3 * x + 1] = static_cast<uint8_t>(p >> 8);
-      da[3 * x] = pa[x];
-    }
-  }
-}
+TAVO_CSC_KERNEL(yuv444a8_to_rgba5658) { planes_to_5658(src, w, h, s_src, dst, s_dst, YuvToRgb{}); }
 
 TAVO_CSC_KERNEL(yuv444_to_r8g8b8) {
   for (int y = 0; y < h; y++) {
