@@ -2,6 +2,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include "buffer/callbacks.h"
 #include "buffer/refcount.h"
 #include "tavo/buffer.h"
 
@@ -9,16 +10,6 @@ namespace tavo::buffer {
 namespace {
 
 constexpr int kMaxBuffers = 8;
-
-void *default_alloc(unsigned int size, uintptr_t *aux) {
-  *aux = 0;
-  return tavo_malloc_align32(static_cast<int>(size));  // sizes are at most INT_MAX
-}
-
-int default_free(void *block, uintptr_t) {
-  tavo_mfree_align32(block);
-  return 0;
-}
 
 void destroy(tavo_audb *a) {
   for (int i = 0; i < kMaxBuffers; i++)
@@ -37,11 +28,7 @@ TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt
                                      tavo_fn_alloc cb_alloc, tavo_fn_free cb_free, int *err) {
   int dummy;
   int &rc = err ? *err : dummy;
-  if (!cb_alloc) {
-    cb_alloc = default_alloc;
-    cb_free = default_free;
-  } else if (!cb_free) {
-    // The buffers could never be given back.
+  if (!choose_aligned_callbacks(&cb_alloc, &cb_free)) {
     rc = TAVO_ERR_BADARG;
     return nullptr;
   }

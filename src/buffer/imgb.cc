@@ -3,22 +3,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "buffer/callbacks.h"
 #include "buffer/geometry.h"
 #include "buffer/refcount.h"
 
 namespace tavo::buffer {
 namespace {
-
-void *default_alloc(unsigned int size, uintptr_t *aux) {
-  *aux = 0;
-  // Layouts are limited to INT_MAX bytes, so the size always fits.
-  return tavo_malloc_align32(static_cast<int>(size));
-}
-
-int default_free(void *block, uintptr_t) {
-  tavo_mfree_align32(block);
-  return 0;
-}
 
 void destroy(tavo_imgb *img) {
   if (img->base[0]) img->cb_free(img->base[0], img->aux_base[0]);
@@ -46,10 +36,7 @@ TAVO_API tavo_imgb *tavo_imgb_create(int w, int h, int cs, int opt, const int *a
                                      int *err) {
   int dummy;
   int &rc = err ? *err : dummy;
-  if (!cb_alloc) {
-    cb_alloc = default_alloc;
-    cb_free = default_free;
-  } else if (!cb_free) {
+  if (!choose_aligned_callbacks(&cb_alloc, &cb_free)) {
     rc = TAVO_ERR_BADARG;
     return nullptr;
   }
