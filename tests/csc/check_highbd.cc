@@ -57,6 +57,12 @@ void check_copy(Checker &chk) {
               }
         }
       }
+  for (int cs : {13, 43})
+    if (!check_empty_sizes(chk, tavo_csc_yuv444x_to_yuv444x, "kernel", Fmt::kYuv444A8,
+                           Fmt::kYuv444A8, cs) ||
+        !check_empty_sizes(chk, ref::yuv444x_to_yuv444x, "reference", Fmt::kYuv444A8,
+                           Fmt::kYuv444A8, cs))
+      return;
 }
 
 // Bits 9..2 of each sample; chroma (w >> 1) x (h >> 1), none for one row.
@@ -92,6 +98,8 @@ void check_p010(Checker &chk) {
         }
       }
   }
+  if (check_empty_sizes(chk, tavo_csc_p010_to_yuv420, "kernel", Fmt::kP010, Fmt::kYuv420, 11))
+    check_empty_sizes(chk, ref::p010_to_yuv420, "reference", Fmt::kP010, Fmt::kYuv420, 11);
 }
 
 }  // namespace
