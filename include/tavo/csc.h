@@ -31,7 +31,9 @@ extern "C" {
  *    401 B,G,R and 501 B,G,R,A at dst[2]; 502 A,R,G,B and 503 A,B,G,R at dst[3].
  *    24-bit kernels take 400 and 401, 32-bit kernels 500 to 503. Their source
  *    planes all step by s_src[0].
- * rgb565 planes step by s (the pitch) rounded down to an even number of bytes. */
+ * rgb565 planes step by s (the pitch) rounded down to an even number of bytes.
+ * Planes of 16-bit samples (rgb565, 10-bit, p010) may start at any address, odd ones
+ * included. */
 typedef void (*tavo_fn_csc)(void *const src[4], int w_src, int h_src, const int s_src[4],
                             int cs_src, void *const dst[4], int w_dst, int h_dst,
                             const int s_dst[4], int cs_dst);

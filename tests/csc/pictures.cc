@@ -118,8 +118,9 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     if (!l.one_pitch && spare > 0) pitch += 3 * static_cast<int>(k) * s.sample_bytes;
     if (s.sample_bytes == 2) pitch = (pitch + 1) & ~1;
     pitch = std::max(pitch, 1);
-    planes_.emplace_back(s.width_bytes, s.rows, pitch,
-                         s.sample_bytes == 2 ? misalign & ~1 : misalign + static_cast<int>(k));
+    const int offset = s.sample_bytes == 2 ? (misalign & ~1) | (l.odd_address ? 1 : 0)
+                                           : misalign + static_cast<int>(k);
+    planes_.emplace_back(s.width_bytes, s.rows, pitch, offset);
     Plane<uint8_t> &p = planes_.back();
     if (!source) continue;
     p.fill_all_random(rng);
@@ -266,6 +267,7 @@ bool slot_format(Fmt f) {
          f == Fmt::kRgba5658;
 }
 bool has16(Fmt f) { return f == Fmt::kRgb565 || f == Fmt::kRgb565A8 || f == Fmt::kP010; }
+bool has_words(Fmt f) { return has16(f) || f == Fmt::kP410 || f == Fmt::kR10G10B10; }
 
 bool run_case(Checker &chk, const Kernel &k, const Case &c, const Layout &src_l,
               const Layout &dst_l) {
@@ -278,6 +280,7 @@ bool run_case(Checker &chk, const Kernel &k, const Case &c, const Layout &src_l,
   std::string what = "cs_dst " + std::to_string(dst_l.cs);
   if (src_l.scattered || dst_l.scattered) what += ", scattered slots";
   if (src_l.odd_pitch || dst_l.odd_pitch) what += ", odd pitches";
+  if (src_l.odd_address || dst_l.odd_address) what += ", odd addresses";
   if (src_l.page_end) what += ", source at a page end";
   return same_planes(chk, want, got, c, what) && matches_model(chk, k.op, src, want, c);
 }
@@ -301,6 +304,10 @@ void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases)
       dst_l.scattered = vary && slot_format(k.dst);
       src_l.odd_pitch = vary && has16(k.src);
       dst_l.odd_pitch = vary && has16(k.dst);
+      // 16-bit samples at odd addresses, with and without odd pitches.
+      const bool odd = (n & 2) != 0;
+      src_l.odd_address = odd && has_words(k.src);
+      dst_l.odd_address = odd && has_words(k.dst);
       if (!run_case(chk, k, c, src_l, dst_l)) return;
     }
   }
