@@ -43,8 +43,8 @@ struct Axis {
               // step is 0 (a source of one sample, whose second tap has weight 0)
 };
 
-// The axis from source size s and destination size d. A size of 0 or less, outside
-// every contract but the kernels', gives the all-zero axis.
+// The axis from source size s and destination size d; the all-zero axis for a size
+// of 0 or less, which has nothing to sample.
 constexpr Axis make_axis(int s, int d) {
   if (s <= 0 || d <= 0) return Axis{0, 0, 0};
   const int r = s / d > 31 ? 31 : s / d;
