@@ -31,7 +31,9 @@ extern "C" {
  *    401 B,G,R and 501 B,G,R,A at dst[2]; 502 A,R,G,B and 503 A,B,G,R at dst[3].
  *    24-bit kernels take 400 and 401, 32-bit kernels 500 to 503. Their source
  *    planes all step by s_src[0].
- * rgb565 planes step by s (the pitch) rounded down to an even number of bytes. */
+ * rgb565 planes step by s (the pitch) rounded down to an even number of bytes.
+ * Planes of 16-bit samples (rgb565, 10-bit, p010) may start at any address, odd ones
+ * included. */
 typedef void (*tavo_fn_csc)(void *const src[4], int w_src, int h_src, const int s_src[4],
                             int cs_src, void *const dst[4], int w_dst, int h_dst,
                             const int s_dst[4], int cs_dst);
@@ -40,7 +42,8 @@ typedef void (*tavo_fn_csc)(void *const src[4], int w_src, int h_src, const int 
  * The kernel converting cs_src pictures of w_src x h_src into cs_dst pictures of
  * w_dst x h_dst (a scaled kernel when the sizes differ), or null with
  * TAVO_ERR_UNSUPPORTED stored through err (when not null) for a pair the library
- * does not convert. On success *err is left as it was. */
+ * does not convert, or sizes beyond the scaled conversions' bound (see there). On
+ * success *err is left as it was. */
 TAVO_API tavo_fn_csc tavo_imgp_get_fn_csc(int w_src, int h_src, int cs_src, int w_dst, int h_dst,
                                           int cs_dst, int *err);
 
@@ -197,15 +200,19 @@ TAVO_API void tavo_csc_p010_to_yuv420(void *const src[4], int w_src, int h_src, 
  * order of cs_dst (400 R,G,B; 401 B,G,R; 500 R,G,B,A; 501 B,G,R,A; 502 A,R,G,B;
  * 503 A,B,G,R), starting at the element of dst that holds the first byte (0 for 400
  * and 500, 2 for 401 and 501, 3 for 502 and 503) and stepping rows by s_dst[0]. The
- * rgb565 kernels step plane 0 by s_dst[0] rounded down to even. A destination width
- * or height of 0 or less writes nothing. Callers keep (size - 1) >> shift below 8192
- * per axis and source sizes at least 1; destination and source must not overlap. */
+ * rgb565 kernels step plane 0 by s_dst[0] rounded down to even. Each axis must fit
+ * the fixed-point words, as for tavo_irsz_create: (S - 1) >> shift below 8192 and a
+ * step below 2^28 (a source of more than 16384 D pixels onto D < 8 has a larger one).
+ * Axes outside that bound are refused, not computed: for such sizes of 1 or more
+ * tavo_imgp_get_fn_csc returns null with TAVO_ERR_UNSUPPORTED, and the kernels, as
+ * for a source or destination width or height of 0 or less, read and write nothing.
+ * Destination and source must not overlap. */
 
 /* Step and decimation of each axis for source size S and destination size D, packed
  * as (step << 3) | shift: r = S / D (at most 31), shift 0 for r <= 2 and
  * ceil(log2 r) - 1 above, step = (((S - 1) >> shift) << 18) / D. The same rule as the
- * resizer's (tavo/resize.h). A destination size of 0 or less gives 0 (step 0,
- * shift 0). */
+ * resizer's (tavo/resize.h). A source or destination size of 0 or less gives 0 (step
+ * 0, shift 0), and so does a step of 2^28 or more, which the word cannot hold. */
 TAVO_API void bilinear_rsz_step_size(int w_src, int h_src, int w_dst, int h_dst, int *xinfo,
                                      int *yinfo);
 

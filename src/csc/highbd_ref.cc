@@ -9,24 +9,23 @@
 namespace tavo::csc::ref {
 namespace {
 
-// The 10-bit kernels count every pitch in 16-bit samples.
+// The 10-bit kernels count every pitch in 16-bit samples; rows may start at any
+// address.
 template <Sample3 (*kConvert)(int, int, int)>
 void convert10(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
                const int s_dst[4]) {
   for (int y = 0; y < h; y++) {
-    const uint16_t *__restrict p0 = src_row<uint16_t>(src[0], 2 * ptrdiff_t{s_src[0]}, y),
-                               *__restrict p1 =
-                                   src_row<uint16_t>(src[1], 2 * ptrdiff_t{s_src[1]}, y),
-                               *__restrict p2 =
-                                   src_row<uint16_t>(src[2], 2 * ptrdiff_t{s_src[2]}, y);
-    uint16_t *__restrict d0 = dst_row<uint16_t>(dst[0], 2 * ptrdiff_t{s_dst[0]}, y),
-                         *__restrict d1 = dst_row<uint16_t>(dst[1], 2 * ptrdiff_t{s_dst[1]}, y),
-                         *__restrict d2 = dst_row<uint16_t>(dst[2], 2 * ptrdiff_t{s_dst[2]}, y);
+    const uint8_t *__restrict p0 = src_row(src[0], 2 * ptrdiff_t{s_src[0]}, y),
+                              *__restrict p1 = src_row(src[1], 2 * ptrdiff_t{s_src[1]}, y),
+                              *__restrict p2 = src_row(src[2], 2 * ptrdiff_t{s_src[2]}, y);
+    uint8_t *__restrict d0 = dst_row(dst[0], 2 * ptrdiff_t{s_dst[0]}, y),
+                        *__restrict d1 = dst_row(dst[1], 2 * ptrdiff_t{s_dst[1]}, y),
+                        *__restrict d2 = dst_row(dst[2], 2 * ptrdiff_t{s_dst[2]}, y);
     for (int x = 0; x < w; x++) {
-      const Sample3 c = kConvert(p0[x], p1[x], p2[x]);
-      d0[x] = c.c0;
-      d1[x] = c.c1;
-      d2[x] = c.c2;
+      const Sample3 c = kConvert(load16(p0, x), load16(p1, x), load16(p2, x));
+      store16(d0, x, c.c0);
+      store16(d1, x, c.c1);
+      store16(d2, x, c.c2);
     }
   }
 }
@@ -38,9 +37,9 @@ void copy_plane(const void *src, int s_src, void *dst, int s_dst, int w, int h) 
 // Bits 9..2 of each sample, no rounding.
 void reduce_plane(const void *src, int s_src, void *dst, int s_dst, int w, int h) {
   for (int y = 0; y < h; y++) {
-    const uint16_t *__restrict p = src_row<uint16_t>(src, even_pitch(s_src), y);
+    const uint8_t *__restrict p = src_row(src, even_pitch(s_src), y);
     uint8_t *__restrict d = dst_row(dst, s_dst, y);
-    for (int x = 0; x < w; x++) d[x] = static_cast<uint8_t>(p[x] >> 2);
+    for (int x = 0; x < w; x++) d[x] = static_cast<uint8_t>(load16(p, x) >> 2);
   }
 }
 

@@ -114,6 +114,13 @@ TAVO_INLINE T *dst_row(void *plane, ptrdiff_t pitch, int y) {
 }
 constexpr int even_pitch(int pitch) { return pitch & ~1; }
 
+// 16-bit sample x of a row, which may start at any address: the headers set no
+// alignment rule, and a copy of two bytes is one load or store on AArch64 and x86-64.
+TAVO_INLINE uint16_t load16(const uint8_t *row, int x) {
+  return load<uint16_t>(row + 2 * ptrdiff_t{x});
+}
+TAVO_INLINE void store16(uint8_t *row, int x, uint16_t v) { store(row + 2 * ptrdiff_t{x}, v); }
+
 // rgb565 plane 0 from three 8-bit planes, each sample triple made R, G, B by to_rgb
 // (the colour formula, or nothing for RGB planes), and with kAlphaPlane an alpha
 // plane 1 of 255 or of source plane 3. The references of both kernel families.
@@ -124,10 +131,10 @@ void planes_to_565(void *const src[4], int w, int h, const int s_src[4], void *c
     const uint8_t *__restrict p0 = src_row(src[0], s_src[0], y),
                               *__restrict p1 = src_row(src[1], s_src[1], y),
                               *__restrict p2 = src_row(src[2], s_src[2], y);
-    uint16_t *__restrict d = dst_row<uint16_t>(dst[0], even_pitch(s_dst[0]), y);
+    uint8_t *__restrict d = dst_row(dst[0], even_pitch(s_dst[0]), y);
     for (int x = 0; x < w; x++) {
       const Rgb c = to_rgb(p0[x], p1[x], p2[x]);
-      d[x] = pack565(c.r, c.g, c.b);
+      store16(d, x, pack565(c.r, c.g, c.b));
     }
     if constexpr (kAlphaPlane) {
       uint8_t *__restrict da = dst_row(dst[1], s_dst[1], y);

@@ -1,5 +1,6 @@
 // Lookup of a conversion kernel by source and destination format and size, and the
 // two kernel tables it reads.
+#include "resize/bilinear.h"
 #include "tavo/csc.h"
 
 namespace {
@@ -290,6 +291,12 @@ TAVO_API tavo_fn_csc tavo_imgp_get_fn_csc(int w_src, int h_src, int cs_src, int 
     const int row = yuv_table_row(cs_src), col = yuv_table_column(cs_dst);
     if (row >= 0 && col >= 0) fn = tavo_tbl_fn_csc_to_yuvplanar[scaled * 24 + row * 3 + col];
   }
+  // The scaled kernels serve the sizes the resizer's creator accepts, whose steps and
+  // positions fit its fixed-point words. Sizes of 0 or less keep their kernel, which
+  // writes nothing for them.
+  if (fn != nullptr && scaled && w_src > 0 && h_src > 0 && w_dst > 0 && h_dst > 0 &&
+      !(tavo::rsz::axis_fits(w_src, w_dst) && tavo::rsz::axis_fits(h_src, h_dst)))
+    fn = nullptr;
   if (fn == nullptr && err != nullptr) *err = TAVO_ERR_UNSUPPORTED;
   return fn;
 }

@@ -23,10 +23,12 @@ struct Shape {
 };
 
 // Runs step(in, out) over w pixels of one row. 'in' and 'out' are arrays of plane
-// pointers at the step's first pixel.
+// pointers at the step's first pixel. A width of 0 or less touches nothing: the
+// short-row copies would take it as a huge byte count.
 template <typename Step>
 TAVO_INLINE void row16(const Shape &kShape, const uint8_t *const (&in)[4], uint8_t *const (&out)[4],
                        int w, Step &&step) {
+  if (w <= 0) return;
   if (w >= 16) {
     int x = 0;
     auto at = [&](int x0) {

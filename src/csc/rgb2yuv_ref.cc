@@ -41,12 +41,12 @@ TAVO_CSC_KERNEL(rgba8888_to_yuv444a8) { rgb_to_yuv_rows<4, true>(src, w, h, s_sr
 
 TAVO_CSC_KERNEL(rgb565_to_yuv444) {
   for (int y = 0; y < h; y++) {
-    const uint16_t *__restrict p = src_row<uint16_t>(src[0], even_pitch(s_src[0]), y);
+    const uint8_t *__restrict p = src_row(src[0], even_pitch(s_src[0]), y);
     uint8_t *__restrict dy = dst_row(dst[0], s_dst[0], y),
                         *__restrict du = dst_row(dst[1], s_dst[1], y),
                         *__restrict dv = dst_row(dst[2], s_dst[2], y);
     for (int x = 0; x < w; x++) {
-      const Rgb c = unpack565(p[x]);
+      const Rgb c = unpack565(load16(p, x));
       const Yuv o = rgb_to_yuv(c.r, c.g, c.b);
       dy[x] = o.y;
       du[x] = o.u;

@@ -139,13 +139,15 @@ struct Frame {
 };
 
 // The picture through Rows::picture<K>(frame), after the exported step function that
-// every scaled kernel calls first.
+// every scaled kernel calls first. Sizes of 0 or less and axes outside the resizer's
+// bound (rsz::axis_fits: a step that does not pack, positions beyond 2^31) give
+// nothing to sample.
 template <class K, class Rows>
 void picture(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
              int w_dst, int h_dst, const int s_dst[4]) {
   int xinfo, yinfo;
   bilinear_rsz_step_size(w_src, h_src, w_dst, h_dst, &xinfo, &yinfo);
-  if (w_dst <= 0 || h_dst <= 0) return;
+  if (!rsz::axis_fits(w_src, w_dst) || !rsz::axis_fits(h_src, h_dst)) return;
   Frame f;
   for (int p = 0; p < 4; p++) {
     f.planes[p] = p < K::kPlanes ? static_cast<const uint8_t *>(src[p]) : nullptr;

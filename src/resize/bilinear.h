@@ -43,21 +43,31 @@ struct Axis {
               // step is 0 (a source of one sample, whose second tap has weight 0)
 };
 
-// The axis from source size s and destination size d. A destination size of 0 or
-// less gives the all-zero axis; a negative ratio (a negative source size, outside
-// every contract) counts as 0 so that the table is never read outside.
+// The axis from source size s and destination size d; the all-zero axis for a size
+// of 0 or less, which has nothing to sample.
 constexpr Axis make_axis(int s, int d) {
-  if (d <= 0) return Axis{0, 0, 0};
-  int r = s / d;
-  r = r < 0 ? 0 : r > 31 ? 31 : r;
+  if (s <= 0 || d <= 0) return Axis{0, 0, 0};
+  const int r = s / d > 31 ? 31 : s / d;
   const int shift = kDecimation[r];
   const int64_t span = static_cast<int64_t>((s - 1) >> shift) * (int64_t{1} << kFracBits);
   const int step = static_cast<int>(span / d);
   return Axis{shift, step, step > 0 ? 1 << shift : 0};
 }
 
-// The packed axis word: shift in bits 2..0, step above.
+// Whether sizes s -> d give an axis that the resizer and the scaled conversions
+// serve: both sizes at least 1, the last decimated source position below 2^13 (so
+// that every position stays below 2^31) and the step below 2^28 (so that it packs).
+// A source of more than 16384 d samples onto d < 8 has a larger step.
+constexpr bool axis_fits(int s, int d) {
+  if (s < 1 || d < 1) return false;
+  const Axis a = make_axis(s, d);
+  return ((s - 1) >> a.shift) < (1 << 13) && a.step < (1 << 28);
+}
+
+// The packed axis word: shift in bits 2..0, step above; 0 for a step of 2^28 or more,
+// which the word cannot hold.
 constexpr int pack_axis(const Axis &a) {
+  if (a.step >= 1 << 28) return 0;
   return static_cast<int>(static_cast<uint32_t>(a.step) << 3) | a.shift;
 }
 constexpr Axis unpack_axis(int word) {

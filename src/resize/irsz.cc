@@ -8,6 +8,7 @@
 #include "tavo/resize.h"
 
 using tavo::rsz::Axis;
+using tavo::rsz::axis_fits;
 using tavo::rsz::make_axis;
 using tavo::rsz::pack_axis;
 using tavo::rsz::phase_of;
@@ -103,20 +104,14 @@ const Format kFormats[] = {
     {TAVO_IRSZ_FMT_8B8B8B8B, 4, 4, tavo_irsz8b8b8b8b},
 };
 
-// An axis whose positions and packed word fit 32 bits: the last decimated source
-// position below 2^13 (positions below 2^31) and the step below 2^28.
-bool axis_fits(int s, const Axis &a) {
-  return ((s - 1) >> a.shift) < (1 << 13) && a.step < (1 << 28);
-}
-
 int check(const tavo_irsz_desc *d, const Format *f) {
   if (d->w_src < 1 || d->h_src < 1 || d->w_dst < 1 || d->h_dst < 1) return TAVO_ERR_BADARG;
   if (d->s_src < d->w_src || d->s_dst < d->w_dst) return TAVO_ERR_BADARG;
   if (d->s_src > INT_MAX / f->src_bytes || d->s_dst > INT_MAX / f->dst_bytes)
     return TAVO_ERR_BADARG;
-  const Axis ax = make_axis(d->w_src, d->w_dst), ay = make_axis(d->h_src, d->h_dst);
-  if (!axis_fits(d->w_src, ax) || !axis_fits(d->h_src, ay)) return TAVO_ERR_BADARG;
+  if (!axis_fits(d->w_src, d->w_dst) || !axis_fits(d->h_src, d->h_dst)) return TAVO_ERR_BADARG;
   if (d->mode == TAVO_IRSZ_MODE_LINE) {
+    const Axis ay = make_axis(d->h_src, d->h_dst);
     // A chunk must hold both rows of any output row whose upper row it holds, and
     // at least one vertical step.
     const int64_t step_rows_q18 = static_cast<int64_t>(ay.step) << ay.shift;

@@ -57,9 +57,16 @@ void check_copy(Checker &chk) {
               }
         }
       }
+  for (int cs : {13, 43})
+    if (!check_empty_sizes(chk, tavo_csc_yuv444x_to_yuv444x, "kernel", Fmt::kYuv444A8,
+                           Fmt::kYuv444A8, cs) ||
+        !check_empty_sizes(chk, ref::yuv444x_to_yuv444x, "reference", Fmt::kYuv444A8,
+                           Fmt::kYuv444A8, cs))
+      return;
 }
 
-// Bits 9..2 of each sample; chroma (w >> 1) x (h >> 1), none for one row.
+// Bits 9..2 of each sample; chroma (w >> 1) x (h >> 1), none for one row. Sources
+// with odd pitches, at odd addresses, both and neither.
 void check_p010(Checker &chk) {
   if (!chk.want("p010_to_yuv420")) return;
   size_t n = 0;
@@ -68,16 +75,19 @@ void check_p010(Checker &chk) {
     Layout l;
     l.w = c.w;
     l.h = c.h;
-    l.odd_pitch = (n++ & 1) != 0;
+    l.odd_pitch = (n & 1) != 0;
+    l.odd_address = (n++ & 2) != 0;
     Layout dl = l;
-    dl.odd_pitch = false;
+    dl.odd_pitch = dl.odd_address = false;
     const Picture src(Fmt::kP010, l, c, rng, true);
     const Picture want(Fmt::kYuv420, dl, c, rng, false), got(Fmt::kYuv420, dl, c, rng, false);
     ref::p010_to_yuv420(src.addr(), c.w, c.h, src.stride(), 60, want.addr(), c.w, c.h,
                         want.stride(), 11);
     tavo_csc_p010_to_yuv420(src.addr(), c.w, c.h, src.stride(), 60, got.addr(), c.w, c.h,
                             got.stride(), 11);
-    if (!same_planes(chk, want, got, c, l.odd_pitch ? "odd pitches" : "")) return;
+    const std::string what = std::string(l.odd_pitch ? "odd pitches" : "even pitches") +
+                             (l.odd_address ? ", odd addresses" : "");
+    if (!same_planes(chk, want, got, c, what)) return;
     for (int y = 0; y < c.h; y++)
       for (int x = 0; x < c.w; x++) {
         const bool luma_ok = want.pixel(x, y)[0] == ((src.pixel(x, y)[0] >> 2) & 255);
@@ -92,6 +102,8 @@ void check_p010(Checker &chk) {
         }
       }
   }
+  if (check_empty_sizes(chk, tavo_csc_p010_to_yuv420, "kernel", Fmt::kP010, Fmt::kYuv420, 11))
+    check_empty_sizes(chk, ref::p010_to_yuv420, "reference", Fmt::kP010, Fmt::kYuv420, 11);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include <limits.h>
+
 #include <sstream>
 
 namespace tavo::test::csc {
@@ -68,7 +70,7 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     case Fmt::kRgb565A8: shapes = {{2 * w, h, 2, 16}, {w, h, 1, 8}}; break;
     case Fmt::kRgba5658:
       shapes = l.scattered ? std::vector<PlaneShape>{{3 * w, h, 1, 8}, {3 * w, h, 1, 8}}
-                          : std::vector<PlaneShape>{{3 * w, h, 1, 8}};
+                           : std::vector<PlaneShape>{{3 * w, h, 1, 8}};
       break;
     case Fmt::kWhole24: shapes = {{3 * w, h, 1, 8}}; break;
     case Fmt::kWhole32: shapes = {{4 * w, h, 1, 8}}; break;
@@ -116,8 +118,9 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     if (!l.one_pitch && spare > 0) pitch += 3 * static_cast<int>(k) * s.sample_bytes;
     if (s.sample_bytes == 2) pitch = (pitch + 1) & ~1;
     pitch = std::max(pitch, 1);
-    planes_.emplace_back(s.width_bytes, s.rows, pitch,
-                         s.sample_bytes == 2 ? misalign & ~1 : misalign + static_cast<int>(k));
+    const int offset = s.sample_bytes == 2 ? (misalign & ~1) | (l.odd_address ? 1 : 0)
+                                           : misalign + static_cast<int>(k);
+    planes_.emplace_back(s.width_bytes, s.rows, pitch, offset);
     Plane<uint8_t> &p = planes_.back();
     if (!source) continue;
     p.fill_all_random(rng);
@@ -264,6 +267,7 @@ bool slot_format(Fmt f) {
          f == Fmt::kRgba5658;
 }
 bool has16(Fmt f) { return f == Fmt::kRgb565 || f == Fmt::kRgb565A8 || f == Fmt::kP010; }
+bool has_words(Fmt f) { return has16(f) || f == Fmt::kP410 || f == Fmt::kR10G10B10; }
 
 bool run_case(Checker &chk, const Kernel &k, const Case &c, const Layout &src_l,
               const Layout &dst_l) {
@@ -276,6 +280,7 @@ bool run_case(Checker &chk, const Kernel &k, const Case &c, const Layout &src_l,
   std::string what = "cs_dst " + std::to_string(dst_l.cs);
   if (src_l.scattered || dst_l.scattered) what += ", scattered slots";
   if (src_l.odd_pitch || dst_l.odd_pitch) what += ", odd pitches";
+  if (src_l.odd_address || dst_l.odd_address) what += ", odd addresses";
   if (src_l.page_end) what += ", source at a page end";
   return same_planes(chk, want, got, c, what) && matches_model(chk, k.op, src, want, c);
 }
@@ -299,9 +304,17 @@ void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases)
       dst_l.scattered = vary && slot_format(k.dst);
       src_l.odd_pitch = vary && has16(k.src);
       dst_l.odd_pitch = vary && has16(k.dst);
+      // 16-bit samples at odd addresses, with and without odd pitches.
+      const bool odd = (n & 2) != 0;
+      src_l.odd_address = odd && has_words(k.src);
+      dst_l.odd_address = odd && has_words(k.dst);
       if (!run_case(chk, k, c, src_l, dst_l)) return;
     }
   }
+  for (int cs : k.cs)
+    if (!check_empty_sizes(chk, k.tested, "kernel", k.src, k.dst, cs, k.one_pitch) ||
+        !check_empty_sizes(chk, k.reference, "reference", k.src, k.dst, cs, k.one_pitch))
+      return;
   // Sources that end right before an unmapped page: the last sample read is the
   // last byte of the buffer.
   for (int h = 1; h <= 3; h++)
@@ -339,6 +352,48 @@ void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases)
   };
   chk.bench(std::string(k.name) + " 1280x720", double(c.w) * c.h, "px", run(k.tested),
             run(k.reference));
+}
+
+std::vector<std::pair<int, int>> empty_sizes() {
+  const int kEmpty[] = {0, -1, -16, INT_MIN};
+  std::vector<std::pair<int, int>> out;
+  for (int e : kEmpty) {
+    for (int w : {1, 15, 16, 17, 70}) out.emplace_back(w, e);
+    for (int h : {1, 3}) out.emplace_back(e, h);
+    for (int f : kEmpty) out.emplace_back(e, f);
+  }
+  return out;
+}
+
+bool check_empty_sizes(Checker &chk, tavo_fn_csc fn, const char *which, Fmt src_fmt, Fmt dst_fmt,
+                       int cs, bool one_pitch) {
+  Case c;
+  c.w = 70;
+  c.h = 3;
+  c.src_stride = c.dst_stride = 73;
+  Layout l;
+  l.w = c.w;
+  l.h = c.h;
+  l.cs = cs;
+  l.one_pitch = one_pitch;
+  Rng rng(29);
+  const Picture src(src_fmt, l, c, rng, true);
+  for (const auto &[w, h] : empty_sizes()) {
+    const Picture dst(dst_fmt, l, c, rng, false);
+    fn(src.addr(), w, h, src.stride(), 0, dst.addr(), w, h, dst.stride(), cs);
+    for (size_t k = 0; k < dst.planes().size(); k++) {
+      const Plane<uint8_t> &p = dst.planes()[k];
+      for (size_t i = 0; i < p.memory_bytes(); i++)
+        if (p.memory()[i] != kGuardByte) {
+          std::ostringstream os;
+          os << which << " wrote at " << w << "x" << h << ", cs_dst " << cs << ": plane " << k
+             << ", byte " << i << " of its memory";
+          chk.fail(os.str());
+          return false;
+        }
+    }
+  }
+  return true;
 }
 
 int model_pack565(int r, int g, int b) { return (r & 0xF8) << 8 | (g & 0xFC) << 3 | b >> 3; }

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/checkasm.h"
@@ -38,12 +39,13 @@ enum class Fmt {
 // How a picture is laid out in memory beyond its format.
 struct Layout {
   int w = 0, h = 0;
-  int cs = 0;              // byte order of whole pixels
-  bool one_pitch = false;  // every plane with the pitch of plane 0
-  bool scattered = false;  // byte slots in separate planes instead of one packed buffer
-  bool odd_pitch = false;  // pass pitches of 16-bit planes one above their even size
-  bool page_end = false;   // source planes with the tightest pitch, each ending right
-                           // before an unmapped page
+  int cs = 0;                // byte order of whole pixels
+  bool one_pitch = false;    // every plane with the pitch of plane 0
+  bool scattered = false;    // byte slots in separate planes instead of one packed buffer
+  bool odd_pitch = false;    // pass pitches of 16-bit planes one above their even size
+  bool odd_address = false;  // 16-bit planes start at odd addresses
+  bool page_end = false;     // source planes with the tightest pitch, each ending right
+                             // before an unmapped page
 };
 
 class Picture {
@@ -93,9 +95,21 @@ struct Kernel {
 };
 
 // Every case with every cs_dst, against the reference (planes and guards) and the
-// model; byte slots both packed and scattered; 16-bit planes with odd pitches; then
-// sources that end right before an unmapped page.
+// model; byte slots both packed and scattered; 16-bit planes with odd pitches and at
+// odd addresses; then sources that end right before an unmapped page, and sizes of 0
+// or less (check_empty_sizes).
 void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases);
+
+// Widths and heights of which one at least is 0 or less (0, -1, -16 and INT_MIN),
+// against widths of the short and the long rows of the vector kernels, heights of 1
+// and 3, and each other.
+std::vector<std::pair<int, int>> empty_sizes();
+
+// Runs fn with each pair of empty_sizes() as w x h, source and destination, on a
+// source picture of 70 x 3 pixels and a destination of that size, and checks that
+// every byte of the destination's planes, guards included, kept its guard value.
+bool check_empty_sizes(Checker &chk, tavo_fn_csc fn, const char *which, Fmt src, Fmt dst, int cs,
+                       bool one_pitch = false);
 
 // The cases the conversion checks run: every width 1 to 70 against a few heights.
 const std::vector<Case> &conversion_cases();

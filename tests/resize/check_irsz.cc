@@ -3,9 +3,11 @@
 // decimated reductions, random and worst-case rows, spare strides, misaligned rows,
 // guarded destinations.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/checkasm.h"
+#include "empty.h"
 #include "resize/irsz_kernels.h"
 #include "tavo/csc.h"
 #include "tavo/resize.h"
@@ -30,36 +32,65 @@ const LineKernel kLines[] = {
 // 2/3, just under and at 2, 2.5, then reductions with shifts 1 to 4 and past the cap.
 const int kRatios16[] = {3, 8, 15, 16, 17, 24, 31, 32, 33, 40, 48, 64, 80, 144, 272, 496, 800};
 
+// Every output width against every ratio; false at the first mismatch.
+bool check_line_cases(Checker &chk, const LineKernel &k) {
+  for (const Case &c : cases(widths(140, 20), {1}, 17)) {
+    for (int ratio : kRatios16) {
+      Rng rng(c.seed + ratio);
+      const int w_src = std::max(1, (c.w * ratio + 8) / 16);
+      const rsz::Axis ax = rsz::make_axis(w_src, c.w);
+      const int stride = (w_src + rng.range(0, 5)) * k.src_bytes;
+      Case rows = c;
+      rows.w = w_src * k.src_bytes;
+      rows.h = 1;
+      rows.src_stride = stride;
+      const Plane<uint8_t> top = rows.source<uint8_t>(rng), bot = rows.source2<uint8_t>(rng);
+      Case out = c;
+      out.w = c.w * k.dst_bytes;
+      out.dst_stride = c.dst_stride * k.dst_bytes;
+      Plane<uint8_t> want = out.destination<uint8_t>(), got = want;
+      const void *const src[2] = {top.data(), bot.data()};
+      const unsigned char *wt = tavo_irsz_tbl_rsz_weight + 4 * rng.range(0, 7);
+      k.reference(src, wt, c.w, ax.shift, ax.tap, ax.step, want.data());
+      k.exported(src, wt, c.w, ax.shift, ax.tap, ax.step, got.data());
+      if (!chk.planes(want, got, c, "from width " + std::to_string(w_src))) return false;
+    }
+  }
+  return true;
+}
+
+// Output widths of 0 or less write nothing, whatever the step: kernel and reference
+// on rows of 40 pixels, into a destination that must keep every guard byte.
+bool check_line_empty(Checker &chk, const LineKernel &k) {
+  Rng rng(37);
+  Case rows;
+  rows.w = 40 * k.src_bytes;
+  rows.h = 1;
+  rows.src_stride = rows.w;
+  const Plane<uint8_t> top = rows.source<uint8_t>(rng), bot = rows.source2<uint8_t>(rng);
+  const void *const src[2] = {top.data(), bot.data()};
+  for (int w_src : {1, 40})
+    for (int w_dst : {1, 16, 40})
+      for (int w : kEmptySizes)
+        for (rsz::LineFn fn : {k.exported, k.reference}) {
+          const rsz::Axis ax = rsz::make_axis(w_src, w_dst);
+          Plane<uint8_t> dst(40 * k.dst_bytes, 1, 40 * k.dst_bytes);
+          fn(src, tavo_irsz_tbl_rsz_weight + 12, w, ax.shift, ax.tap, ax.step, dst.data());
+          const ptrdiff_t at = first_written(dst);
+          if (at < 0) continue;
+          chk.fail(std::string(fn == k.exported ? "kernel" : "reference") + " wrote at width " +
+                   std::to_string(w) + " with the step of " + std::to_string(w_src) + " -> " +
+                   std::to_string(w_dst) + ": byte " + std::to_string(at));
+          return false;
+        }
+  return true;
+}
+
 void check_lines(Checker &chk) {
   for (const LineKernel &k : kLines) {
     if (!chk.want(k.name)) continue;
-    bool ok = true;
-    for (const Case &c : cases(widths(140, 20), {1}, 17)) {
-      for (int ratio : kRatios16) {
-        Rng rng(c.seed + ratio);
-        const int w_src = std::max(1, (c.w * ratio + 8) / 16);
-        const rsz::Axis ax = rsz::make_axis(w_src, c.w);
-        const int stride = (w_src + rng.range(0, 5)) * k.src_bytes;
-        Case rows = c;
-        rows.w = w_src * k.src_bytes;
-        rows.h = 1;
-        rows.src_stride = stride;
-        const Plane<uint8_t> top = rows.source<uint8_t>(rng), bot = rows.source2<uint8_t>(rng);
-        Case out = c;
-        out.w = c.w * k.dst_bytes;
-        out.dst_stride = c.dst_stride * k.dst_bytes;
-        Plane<uint8_t> want = out.destination<uint8_t>(), got = want;
-        const void *const src[2] = {top.data(), bot.data()};
-        const unsigned char *wt = tavo_irsz_tbl_rsz_weight + 4 * rng.range(0, 7);
-        k.reference(src, wt, c.w, ax.shift, ax.tap, ax.step, want.data());
-        k.exported(src, wt, c.w, ax.shift, ax.tap, ax.step, got.data());
-        if (!chk.planes(want, got, c, "from width " + std::to_string(w_src))) {
-          ok = false;
-          break;
-        }
-      }
-      if (!ok) break;
-    }
+    if (!check_line_cases(chk, k)) continue;
+    check_line_empty(chk, k);
   }
 }
 
@@ -135,6 +166,39 @@ struct Picture {
   int w_src, h_src, w_dst, h_dst;
 };
 
+// Output widths or heights of 0 or less write nothing: kernel and reference on a
+// source of 40 x 5 pixels, with the steps of 40 x 5 -> 17 x 3, into a destination
+// of 40 x 5 that must keep every guard byte.
+bool check_full_empty(Checker &chk, const FullKernel &k, RefFull reference) {
+  const int unit = k.src_bytes == 2 ? 2 : 1;
+  Rng rng(41);
+  Plane<uint8_t> src(40 * k.src_bytes, 5, 40 * k.src_bytes);
+  src.fill_all_random(rng);
+  int xinfo, yinfo;
+  bilinear_rsz_step_size(40, 5, 17, 3, &xinfo, &yinfo);
+  std::vector<std::pair<int, int>> sizes;
+  for (int e : kEmptySizes) {
+    for (int w : {1, 16, 17}) sizes.emplace_back(w, e);
+    for (int h : {1, 3}) sizes.emplace_back(e, h);
+    for (int f : kEmptySizes) sizes.emplace_back(e, f);
+  }
+  for (const auto &[w, h] : sizes)
+    for (bool tested : {true, false}) {
+      Plane<uint8_t> dst(40 * k.dst_bytes, 5, 40 * k.dst_bytes);
+      if (tested)
+        k.exported(src.data(), src.stride() / unit, w, h, dst.stride() / unit, dst.data(), xinfo,
+                   yinfo);
+      else
+        reference(src.data(), src.stride(), w, h, dst.stride(), dst.data(), xinfo, yinfo);
+      const ptrdiff_t at = first_written(dst);
+      if (at < 0) continue;
+      chk.fail(std::string(tested ? "kernel" : "reference") + " wrote at " + std::to_string(w) +
+               "x" + std::to_string(h) + ": byte " + std::to_string(at));
+      return false;
+    }
+  return true;
+}
+
 void check_fulls(Checker &chk) {
   // Among them rows of runs (halving, a reduction by 4, near-equal widths) and rows
   // of more than 64 gathered blocks.
@@ -165,6 +229,7 @@ void check_fulls(Checker &chk) {
                       "from " + std::to_string(p.w_src) + "x" + std::to_string(p.h_src)))
         break;
     }
+    if (!check_full_empty(chk, k, reference)) continue;
     if (!chk.benching()) continue;
     const Picture kBench[] = {
         {1920, 1080, 1280, 720}, {640, 360, 1280, 720}, {1920, 1080, 960, 540}};

@@ -8,6 +8,7 @@
 #include "common/checkasm.h"
 #include "csc/pixel.h"
 #include "csc/rsz_scaled.h"
+#include "empty.h"
 #include "tavo/csc.h"
 #if TAVO_HAVE_NEON
 #include "csc/rsz_neon.h"
@@ -134,6 +135,38 @@ struct Pictures {
   }
 };
 
+// Sizes of 0 or less, of the destination or of the source, write nothing: kernel
+// and reference run on pictures of 40 x 5 pixels whose destination must keep every
+// guard byte.
+bool check_empty(Checker &chk, const ScaledKernel &k, int cs) {
+  std::vector<Size> sizes;
+  for (int e : kEmptySizes) {
+    for (int h : {1, 5}) sizes.push_back({40, 5, e, h});
+    for (int w : {1, 16, 17, 40}) sizes.push_back({40, 5, w, e});
+    for (int f : kEmptySizes) sizes.push_back({40, 5, e, f});
+    sizes.push_back({e, 5, 17, 3});
+    sizes.push_back({40, e, 17, 3});
+    sizes.push_back({e, e, 17, 3});
+  }
+  Rng rng(3);
+  for (const Size &s : sizes)
+    for (Kernel fn : {k.exported, k.reference}) {
+      Pictures p(k, cs, {40, 5, 40, 5}, rng, Pattern::kRandom);
+      fn(p.src_addr, s.w_src, s.h_src, p.s_src, 0, p.dst_addr, s.w_dst, s.h_dst, p.s_dst, cs);
+      for (size_t d = 0; d < p.dst.size(); d++) {
+        const ptrdiff_t at = first_written(p.dst[d]);
+        if (at < 0) continue;
+        chk.fail(std::string(fn == k.exported ? "kernel" : "reference") + " wrote at " +
+                 std::to_string(s.w_src) + "x" + std::to_string(s.h_src) + " -> " +
+                 std::to_string(s.w_dst) + "x" + std::to_string(s.h_dst) + ", cs " +
+                 std::to_string(cs) + ": plane " + std::to_string(d) + ", byte " +
+                 std::to_string(at) + " of its memory");
+        return false;
+      }
+    }
+  return true;
+}
+
 void check_kernels(Checker &chk) {
   std::vector<Size> sizes = {
       {1, 1, 1, 1},      {1, 1, 19, 3},     {2, 2, 16, 16},   {16, 16, 16, 9},
@@ -168,7 +201,7 @@ void check_kernels(Checker &chk) {
         }
         if (!ok) break;
       }
-      if (!ok) break;
+      if (!ok || !check_empty(chk, k, cs)) break;
     }
     if (!chk.benching()) continue;
     const Size kBench[] = {{1280, 720, 640, 360}, {640, 360, 1280, 720}, {1920, 1080, 1280, 720}};

@@ -1,5 +1,6 @@
 // The resizer: tables, axis rule, creation errors, and full-mode pictures against the
 // per-pixel sampling rule for every format.
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
@@ -71,6 +72,9 @@ TEST(ResizeAxis, ListedSteps) {
   EXPECT_EQ(y, 0);  // no division by a destination size of 0
   bilinear_rsz_step_size(640, 480, -3, 5, &x, &y);
   EXPECT_EQ(x, 0);
+  bilinear_rsz_step_size(0, INT_MIN, 5, 5, &x, &y);  // sources of 0 or less likewise
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
 }
 
 tavo_irsz_desc desc(int fmt, int mode, int w_src, int h_src, int w_dst, int h_dst, void *dst) {

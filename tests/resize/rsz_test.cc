@@ -1,11 +1,17 @@
 // Scaled conversions against the sampling rule and the colour formula written out
 // per pixel, and the listed cases.
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/guarded.h"
 #include "oracle.h"
+#include "tavo/buffer.h"
 #include "tavo/csc.h"
 
 namespace {
@@ -230,6 +236,131 @@ TEST(ScaledConversion, SourcesEndingAtAPageReadNothingBeyond) {
       }
     for (PageEndPlane<uint8_t> *p : planes) delete p;
   }
+}
+
+// Bytes whose last one is followed by 1 MiB of unmapped memory: a read anywhere up to
+// that far past the end faults.
+class FencedBytes {
+ public:
+  static constexpr size_t kFence = size_t{1} << 20;
+  explicit FencedBytes(size_t bytes) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t data = (bytes + page - 1) / page * page;
+    map_bytes_ = data + kFence;
+    void *m = mmap(nullptr, map_bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) abort();
+    map_ = static_cast<uint8_t *>(m);
+    if (mprotect(map_ + data, kFence, PROT_NONE) != 0) abort();
+    data_ = map_ + data - bytes;
+  }
+  ~FencedBytes() { munmap(map_, map_bytes_); }
+  FencedBytes(const FencedBytes &) = delete;
+  FencedBytes &operator=(const FencedBytes &) = delete;
+  uint8_t *data() { return data_; }
+
+ private:
+  uint8_t *map_, *data_;
+  size_t map_bytes_;
+};
+
+// Axes whose step does not fit the packed word (a source of more than 16384 D
+// samples onto D < 8) or whose positions pass 2^31: the lookup refuses them, as the
+// resizer's creator does, and every kernel writes nothing and reads nothing, its
+// planes ending where unmapped memory begins. At the limit the kernels convert by the
+// rule.
+TEST(ScaledConversion, AxesBeyondTheFixedPointWordsAreRefused) {
+  using Kernel = void (*)(void *const[4], int, int, const int[4], int, void *const[4], int, int,
+                          const int[4], int);
+  const struct {
+    Kernel fn;
+    int cs_src, cs_dst, planes;
+  } kKernels[] = {
+      {tavo_csc_rsz_r8g8b8_to_rgb888, TAVO_CF_R8G8B8, 400, 3},
+      {tavo_csc_rsz_r8g8b8_to_rgba8888, TAVO_CF_R8G8B8, 500, 3},
+      {tavo_csc_rsz_r8g8b8a8_to_rgba8888, TAVO_CF_R8G8B8A8, 500, 4},
+      {tavo_csc_rsz_yuv444_to_rgb888, TAVO_CF_YUV444, 400, 3},
+      {tavo_csc_rsz_yuv444_to_rgba8888, TAVO_CF_YUV444, 500, 3},
+      {tavo_csc_rsz_yuv444a8_to_rgba8888, TAVO_CF_YUV444A8, 500, 4},
+      {tavo_csc_rsz_yuv444_to_rgb565, TAVO_CF_YUV444, 200, 3},
+      {tavo_csc_rsz_yuv444a8_to_rgb565a8, TAVO_CF_YUV444A8, 650, 4},
+  };
+  const struct {
+    int w_src, h_src, w_dst, h_dst;
+    bool fits;
+  } kSizes[] = {
+      {131072, 1, 2, 1, false},   {1, 65536, 1, 2, false},  {32769, 2, 2, 2, false},
+      {2, 32769, 2, 2, false},    {114689, 1, 7, 1, false}, {16385, 1, 1, 1, false},
+      {131073, 1, 100, 1, false}, {32768, 2, 2, 2, true},   {2, 32768, 2, 2, true},
+      {114688, 1, 7, 1, true},    {16384, 1, 1, 1, true},   {131072, 1, 8, 1, true},
+  };
+  Rng rng(57);
+  for (const auto &s : kSizes) {
+    const AxisRule ax = axis_rule(s.w_src, s.w_dst), ay = axis_rule(s.h_src, s.h_dst);
+    for (const auto &k : kKernels) {
+      const size_t bytes = static_cast<size_t>(s.w_src) * s.h_src;
+      std::vector<std::unique_ptr<FencedBytes>> planes;
+      void *src[4] = {};
+      int s_src[4] = {};
+      for (int p = 0; p < k.planes; p++) {
+        planes.push_back(std::make_unique<FencedBytes>(bytes));
+        for (size_t i = 0; i < bytes; i++)
+          planes.back()->data()[i] = static_cast<uint8_t>(rng.bits(8));
+        src[p] = planes.back()->data();
+        s_src[p] = s.w_src;
+      }
+      int err = 0;
+      const tavo_fn_csc found =
+          tavo_imgp_get_fn_csc(s.w_src, s.h_src, k.cs_src, s.w_dst, s.h_dst, k.cs_dst, &err);
+      EXPECT_EQ(found, s.fits ? k.fn : nullptr) << s.w_src << "x" << s.h_src << " " << k.cs_dst;
+      EXPECT_EQ(err, s.fits ? 0 : TAVO_ERR_UNSUPPORTED);
+      // Whole pixels of 4 bytes at most, or rgb565 and alpha planes.
+      const int pitch = 4 * s.w_dst;
+      std::vector<uint8_t> out(static_cast<size_t>(pitch) * s.h_dst, kGuardByte),
+          alpha(static_cast<size_t>(s.w_dst) * s.h_dst, kGuardByte);
+      const bool is565 = k.cs_dst == 200 || k.cs_dst == 650;
+      void *dst[4] = {out.data(), out.data() + 1, out.data() + 2, out.data() + 3};
+      int s_dst[4] = {pitch, pitch, pitch, pitch};
+      if (is565) {
+        dst[1] = alpha.data();
+        s_dst[1] = s.w_dst;
+      }
+      k.fn(src, s.w_src, s.h_src, s_src, k.cs_src, dst, s.w_dst, s.h_dst, s_dst, k.cs_dst);
+      if (!s.fits) {
+        EXPECT_EQ(out, std::vector<uint8_t>(out.size(), kGuardByte))
+            << s.w_src << "x" << s.h_src << " -> " << s.w_dst << "x" << s.h_dst << " cs "
+            << k.cs_dst << ": written";
+        EXPECT_EQ(alpha, std::vector<uint8_t>(alpha.size(), kGuardByte));
+        continue;
+      }
+      for (int j = 0; j < s.h_dst; j++)
+        for (int i = 0; i < s.w_dst; i++) {
+          int c[4] = {0, 0, 0, 255};
+          for (int p = 0; p < k.planes; p++)
+            c[p] = sample(static_cast<const uint8_t *>(src[p]), s_src[p], ax, ay, i, j);
+          const bool yuv = k.cs_src == TAVO_CF_YUV444 || k.cs_src == TAVO_CF_YUV444A8;
+          const Rgb rgb = yuv ? convert(c[0], c[1], c[2]) : Rgb{c[0], c[1], c[2]};
+          if (is565) {
+            const uint8_t *px = &out[j * pitch + 2 * i];
+            ASSERT_EQ(px[0] | px[1] << 8, (rgb.r & 0xF8) << 8 | (rgb.g & 0xFC) << 3 | rgb.b >> 3)
+                << s.w_src << "x" << s.h_src << " pixel " << i << "," << j;
+            if (k.planes == 4) ASSERT_EQ(alpha[j * s.w_dst + i], c[3]);
+          } else {
+            const int bytes = k.cs_dst == 400 ? 3 : 4;
+            const int want[4] = {rgb.r, rgb.g, rgb.b, c[3]};
+            for (int n = 0; n < bytes; n++)
+              ASSERT_EQ(out[j * pitch + bytes * i + n], want[n])
+                  << s.w_src << "x" << s.h_src << " cs " << k.cs_dst << " pixel " << i << "," << j;
+          }
+        }
+    }
+  }
+  int x = -1, y = -1;
+  bilinear_rsz_step_size(131072, 65536, 2, 2, &x, &y);
+  EXPECT_EQ(x, 0);  // no packed form
+  EXPECT_EQ(y, 0);
+  bilinear_rsz_step_size(131072, 32768, 8, 2, &x, &y);
+  EXPECT_EQ(x, (8191 << 18) | 4);
+  EXPECT_EQ(y, (2047 << 20) | 4);
 }
 
 }  // namespace
