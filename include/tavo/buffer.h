@@ -264,10 +264,11 @@ TAVO_API void tavo_md5_finish(tavo_md5 *ctx, unsigned char digest[16]);
 /* The digest of a YUV picture: luma rows y..h-1 of w-x bytes from addr[0], then, unless
  * the format has one plane, rows y>>1 .. ((h+1)>>1)-1 of (w-x+1)>>1 bytes of planes 1
  * and 2. Counts are bytes for every format and the chroma amounts are those of 4:2:0,
- * except that no chroma row is read beyond its plane's width: a 4:1:1 chroma row
- * gives min((w-x+1)>>1, (w+3)>>2) bytes. So the digest depends only on the picture's
- * samples, not on the buffer's alignment or padding. Returns 0, or
- * TAVO_ERR_UNSUPPORTED for a format outside 10..99 (digest not written). */
+ * except that a 4:1:1 chroma row, which holds (w+3)>>2 samples, gives
+ * min((w-x+1)>>1, (w+3)>>2) bytes. So for x >= 0 no row is read beyond its plane's
+ * width, and the digest depends only on the picture's samples, not on the buffer's
+ * alignment or padding. Returns 0, or TAVO_ERR_UNSUPPORTED for a format outside
+ * 10..99 (digest not written). */
 TAVO_API int tavo_md5_imgb(const tavo_imgb *imgb, unsigned char digest[16]);
 
 #ifdef __cplusplus
