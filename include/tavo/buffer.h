@@ -151,10 +151,11 @@ TAVO_API int tavo_imgb_expand(tavo_imgb *imgb, const int pad[4]);
  * _ver: for each of 'rows' rows sets 'len' bytes at dst to the byte at src, then
  *   advances both by 'stride' bytes.
  * _ver_16: the same with 16-bit samples: 'len' samples set to the sample at src; both
- *   advance by 'stride' rounded up to an even byte count. Nothing for len <= 0.
+ *   advance by 'stride' rounded up to an even byte count. src and dst need no
+ *   alignment.
  * _hor: copies the 'len' bytes at src to 'count' consecutive places from dst, each
  *   'len' bytes after the previous one; src must not overlap them.
- * Non-positive counts write nothing. */
+ * A 'rows', 'len' or 'count' of 0 or below writes nothing. */
 TAVO_API void tavo_imgb_expand_ver(const void *src, void *dst, int rows, int stride, int len);
 TAVO_API void tavo_imgb_expand_ver_16(const void *src, void *dst, int rows, int stride, int len);
 TAVO_API void tavo_imgb_expand_hor(const void *src, void *dst, int len, int count);

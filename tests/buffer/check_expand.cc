@@ -1,5 +1,6 @@
 // Row primitives of edge replication against their references: exact extents,
 // guards around every destination, sources and destinations off alignment.
+#include <limits.h>
 #include <string.h>
 
 #include <string>
@@ -26,11 +27,13 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
   if (!chk.want(name)) return;
   using T = std::conditional_t<kSample == 1, uint8_t, uint16_t>;
   std::vector<int> lens = widths(80, 34);
-  // The widths the primitives write with fixed stores, and their neighbours.
-  for (int len : {0, -3, 63, 64, 65, 128}) lens.push_back(len);
+  // The widths the primitives write with fixed stores, and their neighbours; widths and
+  // row counts of 0 and below write nothing.
+  for (int len : {63, 64, 65, 128, 0, -1, -3, -16, INT_MIN}) lens.push_back(len);
   for (int len : lens) {
-    for (int rows : {0, 1, 2, 5, 9}) {
-      Rng rng(static_cast<uint64_t>(len * 131 + rows));
+    for (int rows : {0, 1, 2, 5, 9, -1, -16, INT_MIN}) {
+      Rng rng(static_cast<uint64_t>(static_cast<uint32_t>(len)) * 131 +
+              static_cast<uint32_t>(rows));
       const int gap = rng.range(1, 3);
       const int w = gap + (len > 0 ? len : 0);
       Case c;
@@ -51,6 +54,10 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
       reference(want.data(), want.data() + gap, rows, stride, len);
       tested(got.data(), got.data() + gap, rows, stride, len);
       if (!chk.planes(want, got, c, describe("len/rows/gap", len, rows, gap))) return;
+      if (const std::string wrote = find_guard_write(want); !wrote.empty()) {
+        chk.fail("reference: " + wrote + " " + describe("len/rows/gap", len, rows, gap));
+        return;
+      }
       for (int y = 0; y < rows; y++)
         for (int x = gap; x < w; x++)
           if (want.at(x, y) != want.at(0, y)) {
@@ -72,9 +79,12 @@ void check_hor(Checker &chk) {
   if (!chk.want("imgb_expand_hor")) return;
   std::vector<int> lens = widths(300, 70);
   for (int len : {511, 512, 513, 1088, 1984}) lens.push_back(len);
+  // Lengths and counts of 0 and below write nothing.
+  for (int len : {0, -1, -16, INT_MIN}) lens.push_back(len);
   for (int len : lens) {
-    for (int count : {-1, 0, 1, 2, 3, 7, 33}) {
-      Rng rng(static_cast<uint64_t>(len * 71 + count + 5));
+    for (int count : {-1, 0, 1, 2, 3, 7, 33, -16, INT_MIN}) {
+      Rng rng(static_cast<uint64_t>(static_cast<uint32_t>(len)) * 71 +
+              static_cast<uint32_t>(count) + 5);
       Case c;
       c.w = len;
       c.h = count > 0 ? count : 0;
@@ -89,7 +99,11 @@ void check_hor(Checker &chk) {
       ref::expand_hor(src.data(), want.data(), len, count);
       tavo_imgb_expand_hor(src.data(), got.data(), len, count);
       if (!chk.planes(want, got, c, describe("len/count", len, count, 0))) return;
-      for (int y = 0; y < count; y++)
+      if (const std::string wrote = find_guard_write(want); !wrote.empty()) {
+        chk.fail("reference: " + wrote + " " + describe("len/count", len, count, 0));
+        return;
+      }
+      for (int y = 0; y < count && len > 0; y++)
         if (memcmp(want.row(y), src.data(), static_cast<size_t>(len)) != 0) {
           chk.fail("reference: row " + std::to_string(y) + " differs from the source");
           return;
