@@ -190,7 +190,8 @@ struct tavo_audb {
  * from cb_alloc (null: the 32-byte-aligned allocator). The sixth argument is not
  * used. Returns the buffer with one reference, or null with the code in *err:
  * TAVO_ERR_BADARG (cb_alloc without cb_free, negative n or bits, a channel count out
- * of range, more than INT_MAX bytes in a buffer), TAVO_ERR_NOMEM, TAVO_ERR_ALLOC. */
+ * of range, more than INT_MAX bytes in a buffer, the byte count taken exactly, however
+ * large), TAVO_ERR_NOMEM, TAVO_ERR_ALLOC. */
 TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt, int unused,
                                      tavo_fn_alloc cb_alloc, tavo_fn_free cb_free, int *err);
 
@@ -211,8 +212,10 @@ struct tavo_bitb {
 };
 
 /* A block of 'size' bytes from cb_alloc (null: malloc and free). The third argument
- * is not used. Returns the buffer with one reference, or null with TAVO_ERR_NOMEM or
- * TAVO_ERR_BITB_ALLOC in *err. */
+ * is not used. Returns the buffer with one reference, or null with the code in *err
+ * (when err is not null): TAVO_ERR_BADARG for a negative size, refused before any
+ * allocation; TAVO_ERR_NOMEM when the record cannot be allocated; TAVO_ERR_BITB_ALLOC
+ * when cb_alloc returns null. */
 TAVO_API tavo_bitb *tavo_bitb_create(int size, int val, int unused, tavo_fn_alloc cb_alloc,
                                      tavo_fn_free cb_free, int *err);
 
