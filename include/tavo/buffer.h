@@ -143,7 +143,9 @@ TAVO_API int tavo_imgb_rebirth(tavo_imgb *imgb, int w, int h, int cs, int opt, c
 /* Fills the padding border of every plane of a YUV buffer with copies of the edge
  * samples of its aligned picture (luma aw x ah, chroma by the format's subsampling of
  * that), corners included. pad[i] gives the border widths of plane i as a padding word
- * (null: none); no write leaves the plane's own padded area. Returns 0, or
+ * (null: none). No write leaves the plane's own padded area, its rows[i] x stride[i]
+ * bytes from base[i], whatever cs says: row r is always stride[i] * r bytes on, also
+ * when a caller has set a 16-bit format on a plane of odd stride. Returns 0, or
  * TAVO_ERR_UNSUPPORTED for a packed or unknown format (nothing written). */
 TAVO_API int tavo_imgb_expand(tavo_imgb *imgb, const int pad[4]);
 
