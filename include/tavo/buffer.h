@@ -262,7 +262,8 @@ struct tavo_md5 {
 
 TAVO_API void tavo_md5_init(tavo_md5 *ctx);
 TAVO_API void tavo_md5_update(tavo_md5 *ctx, const void *data, unsigned int len);
-/* cnt 16-bit samples, each digested as two bytes, low byte first. */
+/* cnt 16-bit samples, each digested as two bytes, low byte first. 'samples' needs no
+ * alignment: an odd address is read as well as any other. */
 TAVO_API void tavo_md5_update_16(tavo_md5 *ctx, const uint16_t *samples, unsigned int cnt);
 /* Writes the 16 digest bytes and zeroes the context (tavo_md5_init before re-use). */
 TAVO_API void tavo_md5_finish(tavo_md5 *ctx, unsigned char digest[16]);

@@ -183,6 +183,27 @@ TEST(Md5, SixteenBitSamplesLowByteFirst) {
   }
 }
 
+// Samples need no alignment: the same digest from an odd address (under UBSan, any
+// load of a misaligned uint16_t would stop the test).
+TEST(Md5, SixteenBitSamplesAtOddAddresses) {
+  Rng rng(17);
+  std::vector<uint16_t> s(600);
+  for (auto &v : s) v = static_cast<uint16_t>(rng.u32());
+  std::vector<uint8_t> bytes(2 * s.size() + 1);
+  memcpy(bytes.data() + 1, s.data(), 2 * s.size());
+  for (unsigned n : {1u, 3u, 256u, 257u, 600u}) {
+    tavo_md5 ctx;
+    unsigned char aligned[16], odd[16];
+    tavo_md5_init(&ctx);
+    tavo_md5_update_16(&ctx, s.data(), n);
+    tavo_md5_finish(&ctx, aligned);
+    tavo_md5_init(&ctx);
+    tavo_md5_update_16(&ctx, reinterpret_cast<const uint16_t *>(bytes.data() + 1), n);
+    tavo_md5_finish(&ctx, odd);
+    EXPECT_EQ(hex(odd), hex(aligned)) << n;
+  }
+}
+
 // A picture in a padded buffer, so that rows are not contiguous.
 tavo_imgb *padded_picture(int w, int h, int cs) {
   const int pad[4] = {5 << 16 | 3, 7 << 16 | 2, 3 << 16 | 1, 0};
