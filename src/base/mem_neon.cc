@@ -28,12 +28,13 @@ TAVO_INLINE void set_tail(unsigned char *p, uint8x16_t v, size_t n) {
     vst1_u8(p, vget_low_u8(v));
     p += 8;
   }
+  // The narrow stores go through store(): p may have any alignment.
   if (n & 4) {
-    vst1_lane_u32(reinterpret_cast<uint32_t *>(p), vreinterpret_u32_u8(vget_low_u8(v)), 0);
+    store<uint32_t>(p, vget_lane_u32(vreinterpret_u32_u8(vget_low_u8(v)), 0));
     p += 4;
   }
   if (n & 2) {
-    vst1_lane_u16(reinterpret_cast<uint16_t *>(p), vreinterpret_u16_u8(vget_low_u8(v)), 0);
+    store<uint16_t>(p, vget_lane_u16(vreinterpret_u16_u8(vget_low_u8(v)), 0));
     p += 2;
   }
   if (n & 1) *p = vgetq_lane_u8(v, 0);

@@ -19,6 +19,40 @@ std::string describe(const char *what, int a, int b, int c) {
          std::to_string(c);
 }
 
+// 16-bit border columns at odd addresses, which need no alignment: the plane is
+// bytes, its samples two bytes from an odd offset, its rows an even number of bytes
+// apart (or, through the rounding of an odd stride, the same).
+bool check_ver_16_odd(Checker &chk, void (*tested)(const void *, void *, int, int, int),
+                      void (*reference)(const void *, void *, int, int, int)) {
+  for (int len : {1, 2, 3, 4, 7, 8, 9, 16, 31, 32, 33}) {
+    for (int rows : {1, 2, 5}) {
+      Rng rng(static_cast<uint64_t>(len * 7 + rows));
+      const int gap = rng.range(1, 3);
+      Case c;
+      c.w = 2 * (gap + len);
+      c.h = rows;
+      c.src_stride = c.dst_stride = c.w + 2 * rng.range(0, 20);
+      c.src_misalign = c.dst_misalign = 2 * rng.range(0, 7) + 1;
+      Plane<uint8_t> want = c.destination<uint8_t>();
+      want.fill_random(rng);
+      Plane<uint8_t> got = want;
+      const int stride = want.stride() - (rng.coin() ? 1 : 0);
+      reference(want.data(), want.data() + 2 * gap, rows, stride, len);
+      tested(got.data(), got.data() + 2 * gap, rows, stride, len);
+      if (!chk.planes(want, got, c, describe("odd address, len/rows/gap", len, rows, gap)))
+        return false;
+      for (int y = 0; y < rows; y++)
+        for (int x = gap; x < gap + len; x++)
+          if (memcmp(want.row(y) + 2 * x, want.row(y), 2) != 0) {
+            chk.fail("reference, odd address: sample " + std::to_string(x) + " of row " +
+                     std::to_string(y));
+            return false;
+          }
+    }
+  }
+  return true;
+}
+
 // Border columns: a plane whose column 0 holds the edge samples and whose columns from
 // 'gap' on take 'len' copies of them. Columns between stay as they were.
 template <int kSample>
@@ -65,6 +99,9 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
             return;
           }
     }
+  }
+  if constexpr (kSample == 2) {
+    if (!check_ver_16_odd(chk, tested, reference)) return;
   }
   if (!chk.benching()) return;
   Plane<T> p(2000, 1080, 2048);
