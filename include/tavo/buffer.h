@@ -143,9 +143,9 @@ TAVO_API int tavo_imgb_rebirth(tavo_imgb *imgb, int w, int h, int cs, int opt, c
 /* Fills the padding border of every plane of a YUV buffer with copies of the edge
  * samples of its aligned picture (luma aw x ah, chroma by the format's subsampling of
  * that), corners included. pad[i] gives the border widths of plane i as a padding word
- * (null: none). No write leaves the plane's own padded area, its rows[i] x stride[i]
- * bytes from base[i], whatever cs says: row r is always stride[i] * r bytes on, also
- * when a caller has set a 16-bit format on a plane of odd stride. Returns 0, or
+ * (null: none). No write leaves the plane's own padded area, the rows[i] x stride[i]
+ * bytes from base[i], whatever cs says: rows are stride[i] bytes apart also when a
+ * caller has set a 16-bit format on a plane of odd stride. Returns 0, or
  * TAVO_ERR_UNSUPPORTED for a packed or unknown format (nothing written). */
 TAVO_API int tavo_imgb_expand(tavo_imgb *imgb, const int pad[4]);
 
@@ -192,8 +192,8 @@ struct tavo_audb {
  * from cb_alloc (null: the 32-byte-aligned allocator). The sixth argument is not
  * used. Returns the buffer with one reference, or null with the code in *err:
  * TAVO_ERR_BADARG (cb_alloc without cb_free, negative n or bits, a channel count out
- * of range, more than INT_MAX bytes in a buffer, the byte count taken exactly, however
- * large), TAVO_ERR_NOMEM, TAVO_ERR_ALLOC. */
+ * of range, more than INT_MAX bytes in a buffer, counted without overflow however
+ * large the arguments), TAVO_ERR_NOMEM, TAVO_ERR_ALLOC. */
 TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt, int unused,
                                      tavo_fn_alloc cb_alloc, tavo_fn_free cb_free, int *err);
 
