@@ -88,7 +88,7 @@ TAVO_API void tavo_mset_x32ax4(void *dst, int val, int size);
 /* Zeroes 'size' bytes. Contract: size a positive multiple of 64 (any other positive
  * size is cleared exactly). */
 TAVO_API void tavo_mclr_x64(void *dst, int size);
-/* Sets 'cnt' 16-bit samples. Contract: cnt >= 1. */
+/* Sets 'cnt' 16-bit samples; dst needs no alignment. Contract: cnt >= 1. */
 TAVO_API void tavo_mset16(void *dst, int val, int cnt);
 
 /* Copies h rows of w bytes (w samples for _16), row y from src + y * s_src to

@@ -143,7 +143,9 @@ TAVO_API int tavo_imgb_rebirth(tavo_imgb *imgb, int w, int h, int cs, int opt, c
 /* Fills the padding border of every plane of a YUV buffer with copies of the edge
  * samples of its aligned picture (luma aw x ah, chroma by the format's subsampling of
  * that), corners included. pad[i] gives the border widths of plane i as a padding word
- * (null: none); no write leaves the plane's own padded area. Returns 0, or
+ * (null: none). No write leaves the plane's own padded area, the rows[i] x stride[i]
+ * bytes from base[i], whatever cs says: rows are stride[i] bytes apart also when a
+ * caller has set a 16-bit format on a plane of odd stride. Returns 0, or
  * TAVO_ERR_UNSUPPORTED for a packed or unknown format (nothing written). */
 TAVO_API int tavo_imgb_expand(tavo_imgb *imgb, const int pad[4]);
 
@@ -151,10 +153,11 @@ TAVO_API int tavo_imgb_expand(tavo_imgb *imgb, const int pad[4]);
  * _ver: for each of 'rows' rows sets 'len' bytes at dst to the byte at src, then
  *   advances both by 'stride' bytes.
  * _ver_16: the same with 16-bit samples: 'len' samples set to the sample at src; both
- *   advance by 'stride' rounded up to an even byte count. Nothing for len <= 0.
+ *   advance by 'stride' rounded up to an even byte count. src and dst need no
+ *   alignment.
  * _hor: copies the 'len' bytes at src to 'count' consecutive places from dst, each
  *   'len' bytes after the previous one; src must not overlap them.
- * Non-positive counts write nothing. */
+ * A 'rows', 'len' or 'count' of 0 or below writes nothing. */
 TAVO_API void tavo_imgb_expand_ver(const void *src, void *dst, int rows, int stride, int len);
 TAVO_API void tavo_imgb_expand_ver_16(const void *src, void *dst, int rows, int stride, int len);
 TAVO_API void tavo_imgb_expand_hor(const void *src, void *dst, int len, int count);
@@ -189,7 +192,8 @@ struct tavo_audb {
  * from cb_alloc (null: the 32-byte-aligned allocator). The sixth argument is not
  * used. Returns the buffer with one reference, or null with the code in *err:
  * TAVO_ERR_BADARG (cb_alloc without cb_free, negative n or bits, a channel count out
- * of range, more than INT_MAX bytes in a buffer), TAVO_ERR_NOMEM, TAVO_ERR_ALLOC. */
+ * of range, more than INT_MAX bytes in a buffer, counted without overflow however
+ * large the arguments), TAVO_ERR_NOMEM, TAVO_ERR_ALLOC. */
 TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt, int unused,
                                      tavo_fn_alloc cb_alloc, tavo_fn_free cb_free, int *err);
 
@@ -210,8 +214,10 @@ struct tavo_bitb {
 };
 
 /* A block of 'size' bytes from cb_alloc (null: malloc and free). The third argument
- * is not used. Returns the buffer with one reference, or null with TAVO_ERR_NOMEM or
- * TAVO_ERR_BITB_ALLOC in *err. */
+ * is not used. Returns the buffer with one reference, or null with the code in *err
+ * (when err is not null): TAVO_ERR_BADARG for a negative size, refused before any
+ * allocation; TAVO_ERR_NOMEM when the record cannot be allocated; TAVO_ERR_BITB_ALLOC
+ * when cb_alloc returns null. */
 TAVO_API tavo_bitb *tavo_bitb_create(int size, int val, int unused, tavo_fn_alloc cb_alloc,
                                      tavo_fn_free cb_free, int *err);
 
@@ -256,16 +262,20 @@ struct tavo_md5 {
 
 TAVO_API void tavo_md5_init(tavo_md5 *ctx);
 TAVO_API void tavo_md5_update(tavo_md5 *ctx, const void *data, unsigned int len);
-/* cnt 16-bit samples, each digested as two bytes, low byte first. */
+/* cnt 16-bit samples, each digested as two bytes, low byte first. 'samples' needs no
+ * alignment: an odd address is read as well as any other. */
 TAVO_API void tavo_md5_update_16(tavo_md5 *ctx, const uint16_t *samples, unsigned int cnt);
 /* Writes the 16 digest bytes and zeroes the context (tavo_md5_init before re-use). */
 TAVO_API void tavo_md5_finish(tavo_md5 *ctx, unsigned char digest[16]);
 
 /* The digest of a YUV picture: luma rows y..h-1 of w-x bytes from addr[0], then, unless
  * the format has one plane, rows y>>1 .. ((h+1)>>1)-1 of (w-x+1)>>1 bytes of planes 1
- * and 2. Counts are bytes for every format and the chroma amounts are those of 4:2:0.
- * Returns 0, or TAVO_ERR_UNSUPPORTED for a format outside 10..99 (digest not
- * written). */
+ * and 2. Counts are bytes for every format and the chroma amounts are those of 4:2:0,
+ * except that a 4:1:1 chroma row, which holds (w+3)>>2 samples, gives
+ * min((w-x+1)>>1, (w+3)>>2) bytes. So for x >= 0 no row is read beyond its plane's
+ * width, and the digest depends only on the picture's samples, not on the buffer's
+ * alignment or padding. Returns 0, or TAVO_ERR_UNSUPPORTED for a format outside
+ * 10..99 (digest not written). */
 TAVO_API int tavo_md5_imgb(const tavo_imgb *imgb, unsigned char digest[16]);
 
 #ifdef __cplusplus

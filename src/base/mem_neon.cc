@@ -28,12 +28,13 @@ TAVO_INLINE void set_tail(unsigned char *p, uint8x16_t v, size_t n) {
     vst1_u8(p, vget_low_u8(v));
     p += 8;
   }
+  // The narrow stores go through store(): p may have any alignment.
   if (n & 4) {
-    vst1_lane_u32(reinterpret_cast<uint32_t *>(p), vreinterpret_u32_u8(vget_low_u8(v)), 0);
+    store<uint32_t>(p, vget_lane_u32(vreinterpret_u32_u8(vget_low_u8(v)), 0));
     p += 4;
   }
   if (n & 2) {
-    vst1_lane_u16(reinterpret_cast<uint16_t *>(p), vreinterpret_u16_u8(vget_low_u8(v)), 0);
+    store<uint16_t>(p, vget_lane_u16(vreinterpret_u16_u8(vget_low_u8(v)), 0));
     p += 2;
   }
   if (n & 1) *p = vgetq_lane_u8(v, 0);
@@ -109,8 +110,10 @@ TAVO_INLINE void copy_run(unsigned char *d, const unsigned char *s, size_t n) {
   if (n & 1) *d = *s;
 }
 
+// The row length is a ptrdiff_t so that widths of 16-bit samples, doubled, keep their
+// sign.
 void copy_pic(unsigned char *d, const unsigned char *s, ptrdiff_t s_dst, ptrdiff_t s_src,
-              int row_bytes, int h) {
+              ptrdiff_t row_bytes, int h) {
   if (row_bytes <= 0 || h <= 0) return;
   if (row_bytes == s_dst && row_bytes == s_src) {
     copy_run(d, s, static_cast<size_t>(row_bytes) * static_cast<size_t>(h));
@@ -175,7 +178,7 @@ void copy_block_any(void *dst, const void *src, int s_dst, int s_src, int w, int
     case 48: return copy_block<48 * kSample, 2, false>(d, s, sd, ss, h);
     // The 64-sample rows of 16-bit blocks are 128 bytes: fetch the next row early.
     case 64: return copy_block<64 * kSample, 2, kSample == 2>(d, s, sd, ss, h);
-    default: copy_pic(d, s, sd, ss, w * kSample, h);
+    default: copy_pic(d, s, sd, ss, ptrdiff_t{kSample} * w, h);
   }
 }
 
@@ -224,7 +227,7 @@ void mcpy_pic(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
 
 void mcpy_pic_16(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
   copy_pic(static_cast<unsigned char *>(dst), static_cast<const unsigned char *>(src),
-           ptrdiff_t{2} * s_dst, ptrdiff_t{2} * s_src, 2 * w, h);
+           ptrdiff_t{2} * s_dst, ptrdiff_t{2} * s_src, ptrdiff_t{2} * w, h);
 }
 
 void mcpy_blk(void *dst, const void *src, int s_dst, int s_src, int w, int h) {

@@ -42,9 +42,10 @@ void mset16(void *dst, int val, int cnt) {
 namespace {
 
 // Copies h rows of 'row_bytes' bytes; strides in bytes. A picture whose rows are
-// contiguous in both source and destination is one run.
+// contiguous in both source and destination is one run. The row length is a
+// ptrdiff_t so that widths of 16-bit samples, doubled, keep their sign.
 void copy_rows(unsigned char *d, const unsigned char *s, ptrdiff_t s_dst, ptrdiff_t s_src,
-               int row_bytes, int h) {
+               ptrdiff_t row_bytes, int h) {
   if (row_bytes <= 0 || h <= 0) return;
   if (row_bytes == s_dst && row_bytes == s_src) {
     memcpy(d, s, static_cast<size_t>(row_bytes) * static_cast<size_t>(h));
@@ -62,7 +63,7 @@ void mcpy_pic(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
 
 void mcpy_pic_16(void *dst, const void *src, int s_dst, int s_src, int w, int h) {
   copy_rows(static_cast<unsigned char *>(dst), static_cast<const unsigned char *>(src),
-            ptrdiff_t{2} * s_dst, ptrdiff_t{2} * s_src, 2 * w, h);
+            ptrdiff_t{2} * s_dst, ptrdiff_t{2} * s_src, ptrdiff_t{2} * w, h);
 }
 
 namespace {
@@ -91,7 +92,7 @@ void copy_block_any(void *dst, const void *src, int s_dst, int s_src, int w, int
     case 32: return copy_block<32 * kSample>(d, s, sd, ss, h);
     case 48: return copy_block<48 * kSample>(d, s, sd, ss, h);
     case 64: return copy_block<64 * kSample>(d, s, sd, ss, h);
-    default: copy_rows(d, s, sd, ss, w * kSample, h);
+    default: copy_rows(d, s, sd, ss, ptrdiff_t{kSample} * w, h);
   }
 }
 

@@ -38,9 +38,17 @@ TAVO_API tavo_audb *tavo_audb_create(int n, int nch, int bits, int val, int afmt
     rc = TAVO_ERR_BADARG;
     return nullptr;
   }
+  if (n < 0 || bits < 0) {
+    rc = TAVO_ERR_BADARG;
+    return nullptr;
+  }
+  // Each product is checked before the next one: a channel holds at most
+  // 2^28 * INT_MAX bytes, and once it is known to fit an int, times any channel count
+  // it still fits 64 bits.
   const int64_t channel_bytes = ((int64_t{bits} + 7) >> 3) * n;
-  const int64_t buffer_bytes = interleaved ? channel_bytes * nch : channel_bytes;
-  if (n < 0 || bits < 0 || buffer_bytes > INT_MAX) {
+  const int64_t buffer_bytes =
+      interleaved && channel_bytes <= INT_MAX ? channel_bytes * nch : channel_bytes;
+  if (buffer_bytes > INT_MAX) {
     rc = TAVO_ERR_BADARG;
     return nullptr;
   }

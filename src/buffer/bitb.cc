@@ -34,6 +34,11 @@ TAVO_API tavo_bitb *tavo_bitb_create(int size, int val, int, tavo_fn_alloc cb_al
                                      tavo_fn_free cb_free, int *err) {
   int dummy;
   int &rc = err ? *err : dummy;
+  // As an unsigned allocation size a negative one would ask for nearly 4 GiB.
+  if (size < 0) {
+    rc = TAVO_ERR_BADARG;
+    return nullptr;
+  }
   if (!cb_alloc) {
     cb_alloc = default_alloc;
     cb_free = default_free;

@@ -30,8 +30,16 @@ void expand_plane(const ExpandKernels &k, unsigned char *base, unsigned char *ad
 
   const auto ver = s == 2 ? k.ver_16 : k.ver;
   if (pad_h > 0) {
-    ver(addr, addr - pad_h * s, h, stride, pad_h);
-    ver(addr + (w - 1) * s, addr + w * s, h, stride, pad_h);
+    // The 16-bit fill steps from row to row by the stride rounded up to even. A plane
+    // with an odd stride (an 8-bit picture whose cs a caller set to a 16-bit format)
+    // would drift a byte per row and leave its rows: fill it one row at a time.
+    const int run = s == 2 && (stride & 1) ? 1 : h;
+    for (int r = 0; r < h; r += run) {
+      unsigned char *row = addr + ptrdiff_t{r} * stride;
+      const int n = std::min(run, h - r);
+      ver(row, row - pad_h * s, n, stride, pad_h);
+      ver(row + (w - 1) * s, row + w * s, n, stride, pad_h);
+    }
   }
   if (pad_v > 0) {
     // Whole padded rows, after the side fills so that the corners take the corner

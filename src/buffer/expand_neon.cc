@@ -20,12 +20,13 @@ TAVO_INLINE void fill_short(unsigned char *d, uint8x16_t v, size_t n) {
     vst1_u8(d, lo);
     d += 8;
   }
+  // The narrow stores go through store(): d may be odd.
   if (n & 4) {
-    vst1_lane_u32(reinterpret_cast<uint32_t *>(d), vreinterpret_u32_u8(lo), 0);
+    store<uint32_t>(d, vget_lane_u32(vreinterpret_u32_u8(lo), 0));
     d += 4;
   }
   if (n & 2) {
-    vst1_lane_u16(reinterpret_cast<uint16_t *>(d), vreinterpret_u16_u8(lo), 0);
+    store<uint16_t>(d, vget_lane_u16(vreinterpret_u16_u8(lo), 0));
     d += 2;
   }
   if (n & 1) vst1_lane_u8(d, lo, 0);
@@ -61,10 +62,12 @@ TAVO_INLINE void fill_any(unsigned char *d, uint8x16_t v, size_t n) {
     fill_short(d, v, n);
 }
 
+// The edge sample in every lane. A 16-bit sample is loaded through load(), which
+// allows an odd address.
 template <int kSample>
 TAVO_INLINE uint8x16_t broadcast(const unsigned char *s) {
   if constexpr (kSample == 1) return vld1q_dup_u8(s);
-  return vreinterpretq_u8_u16(vld1q_dup_u16(reinterpret_cast<const uint16_t *>(s)));
+  return vreinterpretq_u8_u16(vdupq_n_u16(load<uint16_t>(s)));
 }
 
 // One border column of 'rows' rows: each row's 'n' bytes at dst take the pattern of

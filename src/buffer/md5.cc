@@ -127,16 +127,19 @@ TAVO_API void tavo_md5_update(tavo_md5 *ctx, const void *data, unsigned int len)
 }
 
 TAVO_API void tavo_md5_update_16(tavo_md5 *ctx, const uint16_t *samples, unsigned int cnt) {
-  // Staged as bytes, low byte first, whatever the host's byte order.
+  // Staged as bytes, low byte first, whatever the host's byte order. The samples are
+  // read as bytes: their address may be odd.
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(samples);
   unsigned char stage[512];
   while (cnt) {
     const unsigned int n = cnt < 256 ? cnt : 256;
     for (unsigned int i = 0; i < n; i++) {
-      stage[2 * i] = static_cast<unsigned char>(samples[i]);
-      stage[2 * i + 1] = static_cast<unsigned char>(samples[i] >> 8);
+      const uint16_t v = load<uint16_t>(p + 2 * i);
+      stage[2 * i] = static_cast<unsigned char>(v);
+      stage[2 * i + 1] = static_cast<unsigned char>(v >> 8);
     }
     tavo_md5_update(ctx, stage, 2 * n);
-    samples += n;
+    p += 2 * n;
     cnt -= n;
   }
 }

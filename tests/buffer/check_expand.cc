@@ -1,5 +1,6 @@
 // Row primitives of edge replication against their references: exact extents,
 // guards around every destination, sources and destinations off alignment.
+#include <limits.h>
 #include <string.h>
 
 #include <string>
@@ -18,6 +19,40 @@ std::string describe(const char *what, int a, int b, int c) {
          std::to_string(c);
 }
 
+// 16-bit border columns at odd addresses, which need no alignment: the plane is
+// bytes, its samples two bytes from an odd offset, its rows an even number of bytes
+// apart (or, through the rounding of an odd stride, the same).
+bool check_ver_16_odd(Checker &chk, void (*tested)(const void *, void *, int, int, int),
+                      void (*reference)(const void *, void *, int, int, int)) {
+  for (int len : {1, 2, 3, 4, 7, 8, 9, 16, 31, 32, 33}) {
+    for (int rows : {1, 2, 5}) {
+      Rng rng(static_cast<uint64_t>(len * 7 + rows));
+      const int gap = rng.range(1, 3);
+      Case c;
+      c.w = 2 * (gap + len);
+      c.h = rows;
+      c.src_stride = c.dst_stride = c.w + 2 * rng.range(0, 20);
+      c.src_misalign = c.dst_misalign = 2 * rng.range(0, 7) + 1;
+      Plane<uint8_t> want = c.destination<uint8_t>();
+      want.fill_random(rng);
+      Plane<uint8_t> got = want;
+      const int stride = want.stride() - (rng.coin() ? 1 : 0);
+      reference(want.data(), want.data() + 2 * gap, rows, stride, len);
+      tested(got.data(), got.data() + 2 * gap, rows, stride, len);
+      if (!chk.planes(want, got, c, describe("odd address, len/rows/gap", len, rows, gap)))
+        return false;
+      for (int y = 0; y < rows; y++)
+        for (int x = gap; x < gap + len; x++)
+          if (memcmp(want.row(y) + 2 * x, want.row(y), 2) != 0) {
+            chk.fail("reference, odd address: sample " + std::to_string(x) + " of row " +
+                     std::to_string(y));
+            return false;
+          }
+    }
+  }
+  return true;
+}
+
 // Border columns: a plane whose column 0 holds the edge samples and whose columns from
 // 'gap' on take 'len' copies of them. Columns between stay as they were.
 template <int kSample>
@@ -26,11 +61,13 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
   if (!chk.want(name)) return;
   using T = std::conditional_t<kSample == 1, uint8_t, uint16_t>;
   std::vector<int> lens = widths(80, 34);
-  // The widths the primitives write with fixed stores, and their neighbours.
-  for (int len : {0, -3, 63, 64, 65, 128}) lens.push_back(len);
+  // The widths the primitives write with fixed stores, and their neighbours; widths and
+  // row counts of 0 and below write nothing.
+  for (int len : {63, 64, 65, 128, 0, -1, -3, -16, INT_MIN}) lens.push_back(len);
   for (int len : lens) {
-    for (int rows : {0, 1, 2, 5, 9}) {
-      Rng rng(static_cast<uint64_t>(len * 131 + rows));
+    for (int rows : {0, 1, 2, 5, 9, -1, -16, INT_MIN}) {
+      Rng rng(static_cast<uint64_t>(static_cast<uint32_t>(len)) * 131 +
+              static_cast<uint32_t>(rows));
       const int gap = rng.range(1, 3);
       const int w = gap + (len > 0 ? len : 0);
       Case c;
@@ -51,6 +88,10 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
       reference(want.data(), want.data() + gap, rows, stride, len);
       tested(got.data(), got.data() + gap, rows, stride, len);
       if (!chk.planes(want, got, c, describe("len/rows/gap", len, rows, gap))) return;
+      if (const std::string wrote = find_guard_write(want); !wrote.empty()) {
+        chk.fail("reference: " + wrote + " " + describe("len/rows/gap", len, rows, gap));
+        return;
+      }
       for (int y = 0; y < rows; y++)
         for (int x = gap; x < w; x++)
           if (want.at(x, y) != want.at(0, y)) {
@@ -58,6 +99,9 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
             return;
           }
     }
+  }
+  if constexpr (kSample == 2) {
+    if (!check_ver_16_odd(chk, tested, reference)) return;
   }
   if (!chk.benching()) return;
   Plane<T> p(2000, 1080, 2048);
@@ -72,9 +116,12 @@ void check_hor(Checker &chk) {
   if (!chk.want("imgb_expand_hor")) return;
   std::vector<int> lens = widths(300, 70);
   for (int len : {511, 512, 513, 1088, 1984}) lens.push_back(len);
+  // Lengths and counts of 0 and below write nothing.
+  for (int len : {0, -1, -16, INT_MIN}) lens.push_back(len);
   for (int len : lens) {
-    for (int count : {-1, 0, 1, 2, 3, 7, 33}) {
-      Rng rng(static_cast<uint64_t>(len * 71 + count + 5));
+    for (int count : {-1, 0, 1, 2, 3, 7, 33, -16, INT_MIN}) {
+      Rng rng(static_cast<uint64_t>(static_cast<uint32_t>(len)) * 71 +
+              static_cast<uint32_t>(count) + 5);
       Case c;
       c.w = len;
       c.h = count > 0 ? count : 0;
@@ -89,7 +136,11 @@ void check_hor(Checker &chk) {
       ref::expand_hor(src.data(), want.data(), len, count);
       tavo_imgb_expand_hor(src.data(), got.data(), len, count);
       if (!chk.planes(want, got, c, describe("len/count", len, count, 0))) return;
-      for (int y = 0; y < count; y++)
+      if (const std::string wrote = find_guard_write(want); !wrote.empty()) {
+        chk.fail("reference: " + wrote + " " + describe("len/count", len, count, 0));
+        return;
+      }
+      for (int y = 0; y < count && len > 0; y++)
         if (memcmp(want.row(y), src.data(), static_cast<size_t>(len)) != 0) {
           chk.fail("reference: row " + std::to_string(y) + " differs from the source");
           return;

@@ -251,4 +251,34 @@ TEST(ImgbExpand, WidthsHeldToThePadding) {
   img->release(img);
 }
 
+// A caller that sets cs to a 16-bit format after creating an 8-bit picture: 41 samples
+// with 2 of padding each side make rows of 45 bytes, an odd stride, so the rows are not
+// a whole number of 16-bit samples apart. The plane now holds 20 samples per row and
+// room for one border sample each side; every row takes its own edge samples and no
+// write leaves the plane.
+TEST(ImgbExpand, SixteenBitFormatSetOnAnOddStride) {
+  for (const int p : {2 << 16, 2 << 16 | 3}) {
+    SCOPED_TRACE(p);
+    const int pad[4] = {p, p, p, p};
+    TrackingAlloc::reset();
+    tavo_imgb *img = tavo_imgb_create(41, 64, TAVO_CF_YUV400, 0, nullptr, pad, TrackingAlloc::alloc,
+                                      TrackingAlloc::free, nullptr);
+    ASSERT_NE(img, nullptr);
+    ASSERT_EQ(img->stride[0], 45);
+    Rng rng(45);
+    uint8_t *block = static_cast<uint8_t *>(img->base[0]);
+    for (int i = 0; i < img->size; i++) block[i] = static_cast<uint8_t>(rng.u32());
+    const std::vector<uint8_t> before(block, block + img->size);
+    img->cs = TAVO_CF_YUV400_16;
+    ASSERT_EQ(tavo_imgb_expand(img, pad), TAVO_OK);
+    EXPECT_TRUE(TrackingAlloc::guard_intact(img->base[0]));
+    expect_replicated(img, before, 0, 2, 20, 64, 1, p & 0xFFFF);
+    // The last byte of every picture row lies beyond the 1 + 20 + 1 samples of the
+    // border and picture, and keeps its value.
+    for (int r = p & 0xFFFF; r < (p & 0xFFFF) + 64; r++)
+      EXPECT_EQ(block[r * 45 + 44], before[r * 45 + 44]) << "row " << r;
+    img->release(img);
+  }
+}
+
 }  // namespace

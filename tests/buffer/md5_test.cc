@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/guarded.h"
 #include "common/rng.h"
 #include "tavo/buffer.h"
 
 namespace {
 
+using tavo::test::PageEndBuffer;
 using tavo::test::Rng;
 
 std::string hex(const unsigned char d[16]) {
@@ -181,10 +183,31 @@ TEST(Md5, SixteenBitSamplesLowByteFirst) {
   }
 }
 
+// Samples need no alignment: the same digest from an odd address (under UBSan, any
+// load of a misaligned uint16_t would stop the test).
+TEST(Md5, SixteenBitSamplesAtOddAddresses) {
+  Rng rng(17);
+  std::vector<uint16_t> s(600);
+  for (auto &v : s) v = static_cast<uint16_t>(rng.u32());
+  std::vector<uint8_t> bytes(2 * s.size() + 1);
+  memcpy(bytes.data() + 1, s.data(), 2 * s.size());
+  for (unsigned n : {1u, 3u, 256u, 257u, 600u}) {
+    tavo_md5 ctx;
+    unsigned char aligned[16], odd[16];
+    tavo_md5_init(&ctx);
+    tavo_md5_update_16(&ctx, s.data(), n);
+    tavo_md5_finish(&ctx, aligned);
+    tavo_md5_init(&ctx);
+    tavo_md5_update_16(&ctx, reinterpret_cast<const uint16_t *>(bytes.data() + 1), n);
+    tavo_md5_finish(&ctx, odd);
+    EXPECT_EQ(hex(odd), hex(aligned)) << n;
+  }
+}
+
 // A picture in a padded buffer, so that rows are not contiguous.
 tavo_imgb *padded_picture(int w, int h, int cs) {
   const int pad[4] = {5 << 16 | 3, 7 << 16 | 2, 3 << 16 | 1, 0};
-  const int align[4] = {8 << 16 | 4, 4 << 16 | 2, 16 << 16 | 1, 1};
+  const int align[4] = {8 << 16 | 4, 4 << 16 | 2, 16 << 16 | 1, 2 << 16 | 2};
   return tavo_imgb_create(w, h, cs, TAVO_IMGB_OPT_CLR_PAD, align, pad, nullptr, nullptr, nullptr);
 }
 
@@ -225,6 +248,157 @@ TEST(Md5Imgb, RowsAndBytesOfTheRule) {
   EXPECT_EQ(tavo_md5_imgb(img, untouched), TAVO_ERR_UNSUPPORTED);
   for (unsigned char c : untouched) EXPECT_EQ(c, 0x5A);
   img->release(img);
+}
+
+// Every YUV format the library creates, with its bytes per sample.
+constexpr struct {
+  int cs, s;
+} kYuvFormats[] = {
+    {TAVO_CF_YUV400, 1},   {TAVO_CF_YUV420, 1},    {TAVO_CF_YUV422, 1},    {TAVO_CF_YUV444, 1},
+    {TAVO_CF_YUV440, 1},   {TAVO_CF_YUV400_16, 2}, {TAVO_CF_YUV411, 1},    {TAVO_CF_YUV420A8, 1},
+    {TAVO_CF_YUV422A8, 1}, {TAVO_CF_YUV444A8, 1},  {TAVO_CF_YUV440A8, 1},  {TAVO_CF_P010, 2},
+    {TAVO_CF_P210, 2},     {TAVO_CF_P410, 2},      {TAVO_CF_YUV420_16, 2}, {TAVO_CF_YUV422_16, 2},
+};
+
+// Gives every visible sample of every plane the next byte of Rng(seed), in plane and
+// row order, so that any two layouts of one picture hold the same samples; every
+// other byte of the block takes a byte of 'noise'.
+void fill_picture(tavo_imgb *img, int s, uint64_t seed, Rng &noise) {
+  uint8_t *block = static_cast<uint8_t *>(img->base[0]);
+  for (int i = 0; i < img->size; i++) block[i] = static_cast<uint8_t>(noise.u32());
+  int w[4] = {img->w}, h[4] = {img->h}, np, unit[4];
+  ASSERT_EQ(tavo_imgb_get_dimension(img->cs, w, h, &np, unit), TAVO_OK);
+  Rng rng(seed);
+  for (int i = 0; i < np; i++)
+    for (int r = 0; r < h[i]; r++)
+      for (int b = 0; b < w[i] * s; b++)
+        static_cast<uint8_t *>(img->addr[i])[ptrdiff_t{r} * img->stride[i] + b] =
+            static_cast<uint8_t>(rng.u32());
+}
+
+std::string digest_of(const tavo_imgb *img) {
+  unsigned char d[16];
+  EXPECT_EQ(tavo_md5_imgb(img, d), TAVO_OK);
+  return hex(d);
+}
+
+// 4:1:1 chroma rows hold (w + 3) >> 2 samples, fewer than the 4:2:0 amount for widths
+// above 4: the digest takes the row, never the stride padding or the next row after it.
+TEST(Md5Imgb, FourOneOneChromaRowsEndAtThePlaneWidth) {
+  tavo_imgb *img = padded_picture(9, 2, TAVO_CF_YUV411);
+  ASSERT_NE(img, nullptr);
+  Rng noise(41);
+  fill_picture(img, 1, 411, noise);
+  // x, and the chroma bytes per row: min((9 - x + 1) >> 1, (9 + 3) >> 2).
+  const int kChroma[][2] = {{0, 3}, {4, 3}, {5, 2}, {6, 2}, {8, 1}, {9, 0}};
+  for (const auto &c : kChroma) {
+    img->x = c[0];
+    std::vector<uint8_t> bytes;
+    for (int r = 0; r < 2; r++) {
+      const uint8_t *row = static_cast<const uint8_t *>(img->addr[0]) + r * img->stride[0];
+      bytes.insert(bytes.end(), row, row + 9 - c[0]);
+    }
+    for (int i = 1; i < 3; i++) {
+      const uint8_t *row = static_cast<const uint8_t *>(img->addr[i]);  // (2 + 1) >> 1 rows
+      bytes.insert(bytes.end(), row, row + c[1]);
+    }
+    EXPECT_EQ(digest_of(img), md5_of(bytes.data(), bytes.size())) << "x " << c[0];
+  }
+  img->release(img);
+}
+
+// One picture in a tightly packed buffer and in a padded, aligned one whose spare
+// bytes differ: the same digest, for every format, width and crop.
+TEST(Md5Imgb, SameDigestWhateverTheLayout) {
+  Rng noise(7);
+  for (const auto &f : kYuvFormats) {
+    for (const int w : {1, 2, 3, 4, 5, 7, 8, 9, 33, 64}) {
+      for (const int h : {1, 2, 3}) {
+        tavo_imgb *tight =
+            tavo_imgb_create(w, h, f.cs, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        tavo_imgb *padded = padded_picture(w, h, f.cs);
+        ASSERT_TRUE(tight && padded);
+        const uint64_t seed = static_cast<uint64_t>(f.cs * 1000 + w * 10 + h);
+        fill_picture(tight, f.s, seed, noise);
+        fill_picture(padded, f.s, seed, noise);
+        for (const int x : {0, 1, 3}) {
+          for (const int y : {0, 1}) {
+            tight->x = padded->x = x;
+            tight->y = padded->y = y;
+            ASSERT_EQ(digest_of(tight), digest_of(padded))
+                << "cs " << f.cs << " " << w << "x" << h << " x " << x << " y " << y;
+          }
+        }
+        tight->release(tight);
+        padded->release(padded);
+      }
+    }
+  }
+}
+
+// Digests that callers keep, of one 13x7 picture whole and cropped (x 3, y 3): fixed
+// for every format but 4:1:1, whose chroma rows end at the plane width.
+TEST(Md5Imgb, StoredDigests) {
+  const struct {
+    int cs;
+    const char *whole, *cropped;
+  } kStored[] = {
+      {TAVO_CF_YUV400, "64dab20594f58e65d0f010e3620d8a73", "7ae768996771d223f122e4d88f6aae75"},
+      {TAVO_CF_YUV420, "049f36a469451f9ce5db6a5541b0ad9f", "8ae4b4381935e50f0173b59c48ba59bd"},
+      {TAVO_CF_YUV422, "8159e7f8abd1990a48d9df89599d4baa", "121bd0e493d6cd77c2fcd22cf9217fa1"},
+      {TAVO_CF_YUV444, "e78c696fb811a1b0a61e2ee344ae4d38", "be4bf928e0684ba7cc8dee31add7cc0b"},
+      {TAVO_CF_YUV440, "5cb93cb411a22dff14e15c4286c44e6d", "be968701c0db322883eba0a0c90a1421"},
+      {TAVO_CF_YUV400_16, "241eb6286a400a0df60e7d57051226bf", "4b14a1badf4e0355773091d14807907b"},
+      {TAVO_CF_YUV411, "d2762802574ec7b364e4b804cac174c6", "78c8c9a6c13003c7747b4c8a226ee7a5"},
+      {TAVO_CF_YUV420A8, "3853545257b09d80a3a3152e43f392bc", "c8a4b7b1684baa24d0869f9073b5153f"},
+      {TAVO_CF_YUV422A8, "b0b0543a1adb229312e03b07656dc922", "f0547fe70a96e9627b4304b025ba1e9f"},
+      {TAVO_CF_YUV444A8, "676c863647b91f045d0344cfd4074fc0", "2bd049382dae9872637af58905a62951"},
+      {TAVO_CF_YUV440A8, "739935b7f4b975904d47aadf00d49984", "c1fe9e72d755e3ff64277aad1d1b03a5"},
+      {TAVO_CF_P010, "473e614459986a9922b46072aa31dc5c", "4ef66eed64d9e6eb7427785657461b52"},
+      {TAVO_CF_P210, "eb1ead0afaa77d2704630489b1ab0b49", "fa1ce571661d4e3b47684ce5290ef9d2"},
+      {TAVO_CF_P410, "9d47cfe138f3bc793fea64bfc5ded2a2", "c50b4a63bd7d80e0d7034a9e8e66650f"},
+      {TAVO_CF_YUV420_16, "40d008258bcb9f7100fcd9c66d8cc199", "e53fa8aca85f11aa15df26faf6374eab"},
+      {TAVO_CF_YUV422_16, "83b57e4fab9ceffb0454c2b6cbde4477", "9808ea1b558e075d2dc4e8d8acfd1855"}};
+  Rng noise(13);
+  for (const auto &k : kStored) {
+    const auto *f = std::find_if(std::begin(kYuvFormats), std::end(kYuvFormats),
+                                 [&](const auto &e) { return e.cs == k.cs; });
+    tavo_imgb *img = padded_picture(13, 7, k.cs);
+    ASSERT_NE(img, nullptr);
+    fill_picture(img, f->s, static_cast<uint64_t>(k.cs), noise);
+    EXPECT_EQ(digest_of(img), k.whole) << "cs " << k.cs;
+    img->x = img->y = 3;
+    EXPECT_EQ(digest_of(img), k.cropped) << "cs " << k.cs;
+    img->release(img);
+  }
+}
+
+// Blocks that end at an unmapped page: a read past the last plane faults.
+struct PageEndAlloc {
+  static void *alloc(unsigned int size, uintptr_t *aux) {
+    PageEndBuffer *b = new PageEndBuffer(size);
+    *aux = reinterpret_cast<uintptr_t>(b);
+    return b->data();
+  }
+  static int free(void *, uintptr_t aux) {
+    delete reinterpret_cast<PageEndBuffer *>(aux);
+    return 0;
+  }
+};
+
+TEST(Md5Imgb, OneRowPicturesAtAPageEnd) {
+  Rng noise(1);
+  for (const auto &f : kYuvFormats) {
+    for (const int w : {1, 3, 5, 64, 65, 1000}) {
+      tavo_imgb *img = tavo_imgb_create(w, 1, f.cs, 0, nullptr, nullptr, PageEndAlloc::alloc,
+                                        PageEndAlloc::free, nullptr);
+      ASSERT_NE(img, nullptr);
+      fill_picture(img, f.s, 5, noise);
+      unsigned char d[16];
+      EXPECT_EQ(tavo_md5_imgb(img, d), TAVO_OK) << "cs " << f.cs << " width " << w;
+      img->release(img);
+    }
+  }
 }
 
 // Real frames from tests/data/md5: every line of md5.lst, every frame of each file.

@@ -74,6 +74,10 @@ TEST(Audb, Refusals) {
       // Refused although their byte counts come to 0.
       {"negative samples of 0 bits", -5, 2, 0, 100, true, true},
       {"negative bits", 16, 2, -3, 1, true, true},
+      // Byte counts beyond 64 bits: INT_MAX^2 samples of 2^28 bytes, and 2^64 bytes.
+      {"INT_MAX everything", INT_MAX, INT_MAX, INT_MAX, 1, true, true},
+      {"2^64 bytes", 1 << 30, 128, 1 << 30, 1, true, true},
+      {"huge samples, one channel", INT_MAX, 1, INT_MAX, 100, true, true},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
@@ -144,6 +148,23 @@ TEST(Bitb, CallbacksAndCompanion) {
   TrackingAlloc::reset(1);
   EXPECT_EQ(tavo_bitb_create(10, 0, 0, TrackingAlloc::alloc, TrackingAlloc::free, &err), nullptr);
   EXPECT_EQ(err, TAVO_ERR_BITB_ALLOC);
+}
+
+// A negative size is refused before any allocator sees it (as an unsigned size it
+// would ask for about 4 GiB).
+TEST(Bitb, NegativeSizesRefused) {
+  for (const int size : {-1, -16, INT_MIN}) {
+    SCOPED_TRACE(size);
+    TrackingAlloc::reset();
+    int err = 0;
+    EXPECT_EQ(tavo_bitb_create(size, 0, 0, TrackingAlloc::alloc, TrackingAlloc::free, &err),
+              nullptr);
+    EXPECT_EQ(err, TAVO_ERR_BADARG);
+    EXPECT_EQ(TrackingAlloc::calls(), 0);
+    err = 0;
+    EXPECT_EQ(tavo_bitb_create(size, 0, 0, nullptr, nullptr, &err), nullptr);
+    EXPECT_EQ(err, TAVO_ERR_BADARG);
+  }
 }
 
 TEST(Mfal, ZeroedBody) {
