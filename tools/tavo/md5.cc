@@ -33,8 +33,10 @@ std::string usage() {
          "counted in bytes also for 16-bit samples, and no alpha; the size column\n"
          "counts the bytes digested.\n"
          "  -x X     leave X samples off the end of every row (the buffer's x)\n"
-         "  -y Y     begin at row Y (the buffer's y); the dimensions line and the size\n"
-         "           then describe the area digested, as ffmpeg's crop filter would\n"
+         "  -y Y     begin at row Y: luma rows Y to H-1, and chroma rows from Y/2\n"
+         "           (rounded down), (H-Y)/2 of them (rounded up), as\n"
+         "           crop=W-X:H-Y:0:Y:exact=1 keeps them in ffmpeg; the dimensions line\n"
+         "           and the size then describe the area digested\n"
          "  -r RATE  frames per second for the time base line, N or N/D (default 25)\n"
          "\n"
          "Formats (name, ffmpeg pixel format with the same bytes, layout):\n" +
@@ -103,15 +105,25 @@ int cmd_md5(int argc, char **argv) {
     frame_size += static_cast<size_t>(pw[i]) * (unit[i] >> 16) * static_cast<size_t>(ph[i]) *
                   (unit[i] & 0xFFFF);
 
-  // What tavo_md5_imgb digests: w - x bytes of the luma rows from y, and of planes 1
-  // and 2 (w - x + 1) >> 1 bytes of the rows from y >> 1 below (h + 1) >> 1.
+  // The crop of ffmpeg's crop filter with exact=1: luma rows from y, chroma rows
+  // from y >> 1, as many as a picture of h - y rows has. The picture's y cannot say
+  // that: tavo_md5_imgb counts chroma rows from y >> 1 up to (h + 1) >> 1, one more
+  // for an odd y on an odd height. So the digest is taken on a view of the picture
+  // that begins at the crop's rows: w - x bytes of dh luma rows, and (w - x + 1) >> 1
+  // bytes of (dh + 1) >> 1 rows of planes 1 and 2.
   const long dw = size.w - x, dh = size.h - y;
   long digested = dw * dh;
-  if (np > 1) digested += 2 * (((size.w - x + 1) >> 1) * (((size.h + 1) >> 1) - (y >> 1)));
+  if (np > 1) digested += 2 * (((size.w - x + 1) >> 1) * ((dh + 1) >> 1));
 
   Picture pic(size.w, size.h, format.cs);
-  pic.img->x = x;
-  pic.img->y = y;
+  tavo_imgb view = *pic.img;
+  view.x = x;
+  view.y = 0;
+  view.h = static_cast<int>(dh);
+  view.addr[0] = static_cast<uint8_t *>(view.addr[0]) + static_cast<ptrdiff_t>(y) * view.stride[0];
+  for (int p = 1; p < np && p < 3; p++)
+    view.addr[p] =
+        static_cast<uint8_t *>(view.addr[p]) + static_cast<ptrdiff_t>(y >> 1) * view.stride[p];
   FrameReader reader(ops[0], frame_size, size_text + " " + format.name);
   std::vector<uint8_t> frame(frame_size);
   Progress progress("md5", reader.frames());
@@ -132,7 +144,7 @@ int cmd_md5(int argc, char **argv) {
         memcpy(dst + static_cast<ptrdiff_t>(r) * pic.img->stride[p], src, row);
     }
     unsigned char digest[16];
-    const int err = tavo_md5_imgb(pic.img, digest);
+    const int err = tavo_md5_imgb(&view, digest);
     if (err != 0) fail("tavo_md5_imgb failed with error %d", err);
     char hex[33];
     for (int k = 0; k < 16; k++) snprintf(hex + 2 * k, 3, "%02x", digest[k]);
