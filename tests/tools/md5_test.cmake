@@ -43,8 +43,15 @@ tool(STATUS 0 OUT from_pipe PIPE ${m}/yuv420p_64x48.yuv md5 -s 64x48 -f yuv420 -
 if(NOT from_file STREQUAL from_pipe)
   message(FATAL_ERROR "md5 of standard input:\n${from_pipe}\nof the file:\n${from_file}")
 endif()
-tool(STATUS 2 ERR err PIPE ${m}/gray_31x29.yuv md5 -s 64x48 -f yuv420 -)
+# An input refused before its first digest leaves nothing on stdout.
+tool(STATUS 2 OUT out ERR err PIPE ${m}/gray_31x29.yuv md5 -s 64x48 -f yuv420 -)
 expect_one_line("${err}" "^tavo md5: - ends inside frame 0 \\(1798 of 4608 bytes\\)" "short pipe")
+file(WRITE ${WORK}/empty "")
+tool(STATUS 2 OUT out2 ERR err PIPE ${WORK}/empty md5 -s 64x48 -f yuv420 -)
+expect_one_line("${err}" "^tavo md5: - is empty\n" "empty pipe")
+if(NOT out STREQUAL "" OR NOT out2 STREQUAL "")
+  message(FATAL_ERROR "refused pipes printed\n${out}\nand\n${out2}")
+endif()
 
 # The area of a crop: 17x9 from row 1 keeps 8 luma rows and 4 of the 5 chroma rows,
 # 136 + 2 * 9 * 4 bytes.
@@ -73,8 +80,8 @@ foreach(c IN LISTS cases)
   separate_arguments(args UNIX_COMMAND "${args}")
   tool(STATUS 2 OUT out ERR err md5 ${args})
   expect_one_line("${err}" "^tavo md5: ${message}" "${c}")
-  if(out MATCHES "[0-9a-f]{32}")
-    message(FATAL_ERROR "${c}: a digest was printed before the failure:\n${out}")
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "${c}: printed before the failure:\n${out}")
   endif()
 endforeach()
 

@@ -63,7 +63,7 @@ struct Picture {
     const int align[4] = {32 << 16 | 1, 32 << 16 | 1, 32 << 16 | 1, 32 << 16 | 1};
     int err = 0;
     img = tavo_imgb_create(w, h, cs, 0, align, nullptr, nullptr, nullptr, &err);
-    if (!img) fail("cannot create a %dx%d picture: error %d", w, h, err);
+    if (!img) fail("cannot create a %dx%d picture: %s", w, h, error_text(err).c_str());
   }
   ~Picture() { img->release(img); }
   tavo_imgb *img;
@@ -127,11 +127,6 @@ int cmd_md5(int argc, char **argv) {
   FrameReader reader(ops[0], frame_size, size_text + " " + format.name);
   std::vector<uint8_t> frame(frame_size);
   Progress progress("md5", reader.frames());
-  printf(
-      "#format: frame checksums\n#version: 2\n#hash: MD5\n#tb 0: %s\n"
-      "#media_type 0: video\n#codec_id 0: rawvideo\n#dimensions 0: %ldx%ld\n#sar 0: 0/1\n"
-      "#stream#, dts,        pts, duration,     size, hash\n",
-      tb.c_str(), dw, dh);
   for (long i = 0; reader.next(); i++) {
     progress.frame(i);
     reader.read_frame(frame.data());
@@ -145,7 +140,15 @@ int cmd_md5(int argc, char **argv) {
     }
     unsigned char digest[16];
     const int err = tavo_md5_imgb(&view, digest);
-    if (err != 0) fail("tavo_md5_imgb failed with error %d", err);
+    if (err != 0) fail("tavo_md5_imgb refuses %s: %s", format.name, error_text(err).c_str());
+    // The header goes out with the first digest, so that an input refused before it
+    // (an empty pipe, a short first frame) leaves nothing on stdout but the error.
+    if (i == 0)
+      printf(
+          "#format: frame checksums\n#version: 2\n#hash: MD5\n#tb 0: %s\n"
+          "#media_type 0: video\n#codec_id 0: rawvideo\n#dimensions 0: %ldx%ld\n#sar 0: 0/1\n"
+          "#stream#, dts,        pts, duration,     size, hash\n",
+          tb.c_str(), dw, dh);
     char hex[33];
     for (int k = 0; k < 16; k++) snprintf(hex + 2 * k, 3, "%02x", digest[k]);
     printf("0, %10ld, %10ld, %8d, %8ld, %s\n", i, i, 1, digested, hex);
