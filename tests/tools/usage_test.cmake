@@ -62,6 +62,10 @@ set(cases
   "keyframes -c h264 . => \\.: is a directory"
   "keyframes -c mpeg4 three => three: not a file of length-prefixed packets: packet 0 at offset 0: length field cut short \\(3 bytes\\)"
   "keyframes -c h264 six => six: not a file of length-prefixed packets nor an Annex B stream: packet 0 at offset 0: length 1684234849 runs past the end \\(2 left\\)"
+  "keyframes -c h264 --nal-length 3 a => --nal-length: '3' is not 1, 2 or 4"
+  "keyframes -c mpeg4 --nal-length 4 a => --nal-length needs an H.264 or HEVC codec, not 'mpeg4'"
+  "keyframes -c hevc -i annexb --nal-length 4 a => --nal-length reads packets, not -i annexb"
+  "keyframes -c hevc --nal-length 4 ${TOOL_DATA}/hevc_repeat_nal2.pkt => .*hevc_repeat_nal2.pkt: packet 0 at offset 0: NAL unit 0 at offset 0: length 1523713 runs past the end \\(4877 left\\) \\(--nal-length 4\\)"
 )
 foreach(c IN LISTS cases)
   string(REGEX REPLACE " => .*" "" args "${c}")
