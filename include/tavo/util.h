@@ -14,7 +14,9 @@ extern "C" {
 /* ---- FourCC to media type ----------------------------------------------------
  * A FourCC holds its first character in the lowest byte (a little-endian load of
  * the four bytes as they stand in a file); audio format tags of wave headers are
- * small numbers in the same argument. Matching is exact and case-sensitive.
+ * small numbers in the same argument. Matching is exact and case-sensitive. The
+ * sample-entry names of MP4 files, avc1 and avc3 for H.264 and hvc1 and hev1 for
+ * HEVC, and their upper-case forms give the video codes 104 and 120.
  *
  * Media-type codes by family, with the code each family gives for a value it does
  * not know:  video 100-299 (299), audio 300-499 (499), DRM schemes 1100-1299

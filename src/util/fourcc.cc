@@ -51,8 +51,10 @@ constexpr Row<13> kVideo[] = {
       fcc("DX50"), fcc("dx50"), fcc("DIV4"), fcc("div4"), fcc("XVID"), fcc("xvid")}},
     // H.263
     {103, {fcc("H263"), fcc("h263"), fcc("d263"), fcc("s263")}},
-    // H.264 / AVC
-    {104, {fcc("AVC1"), fcc("avc1"), fcc("avcC"), fcc("H264"), fcc("h264"), fcc("x264")}},
+    // H.264 / AVC; avc3 is the sample entry with parameter sets in the stream
+    {104,
+     {fcc("AVC1"), fcc("avc1"), fcc("AVC3"), fcc("avc3"), fcc("avcC"), fcc("H264"), fcc("h264"),
+      fcc("x264")}},
     // Windows Media Video 7, 8 and 9
     {105, {fcc("WMV1"), fcc("wmv1")}},
     {106, {fcc("WMV2"), fcc("wmv2")}},
@@ -70,8 +72,10 @@ constexpr Row<13> kVideo[] = {
     {118, {fcc("WVC1"), fcc("wvc1")}},
     // VP8, upper case only
     {119, {fcc("VP80")}},
-    // H.265 / HEVC
-    {120, {fcc("HVC1"), fcc("hvc1"), fcc("hvcC"), fcc("H265"), fcc("h265"), fcc("x265")}},
+    // H.265 / HEVC; hev1 is the sample entry with parameter sets in the stream
+    {120,
+     {fcc("HVC1"), fcc("hvc1"), fcc("HEV1"), fcc("hev1"), fcc("hvcC"), fcc("H265"), fcc("h265"),
+      fcc("x265")}},
     // HuffYUV, upper case only
     {122, {fcc("HFYU")}},
 };

@@ -157,6 +157,62 @@ TEST_F(FilesTest, UnwritableOutputs) {
   EXPECT_EQ(listing(), "sub ");
 }
 
+// What writing "new" to 'name' fails with ("" when it succeeds), in a child process
+// that runs as an ordinary user: as itself, or as nobody when the tests run as root,
+// who may write any file.
+std::string failure_as_user(const std::string &target) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const std::string message = failure_of([&] {
+      OutputFile out(target);
+      out.write("new", 3);
+      out.commit();
+    });
+    if (write(fds[1], message.data(), message.size()) < 0) _exit(4);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string message;
+  char buf[256];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) message.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "child status " + std::to_string(status);
+  return message;
+}
+
+// The directory allows the rename, but the file is not the user's to overwrite.
+TEST_F(FilesTest, ExistingOutputThatTheUserMayNotWriteIsRefused) {
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  write("ro", "old");
+  ASSERT_EQ(chmod(path("ro").c_str(), 0444), 0);
+  ASSERT_EQ(symlink("ro", path("link").c_str()), 0);
+  EXPECT_EQ(failure_as_user(path("ro")), path("ro") + ": Permission denied");
+  EXPECT_EQ(failure_as_user(path("link")), path("link") + ": Permission denied");
+  EXPECT_EQ(contents("ro"), "old");
+  EXPECT_EQ(listing(), "link ro ");
+  if (geteuid() == 0) {
+    // Another owner's file, writable by that owner alone.
+    write("theirs", "old");
+    ASSERT_EQ(chmod(path("theirs").c_str(), 0644), 0);
+    EXPECT_EQ(failure_as_user(path("theirs")), path("theirs") + ": Permission denied");
+    EXPECT_EQ(contents("theirs"), "old");
+  }
+  // A file the user may write is replaced.
+  write("rw", "old");
+  ASSERT_EQ(chmod(path("rw").c_str(), 0666), 0);
+  EXPECT_EQ(failure_as_user(path("rw")), "");
+  EXPECT_EQ(contents("rw"), "new");
+}
+
 TEST_F(FilesTest, DevicesAreWrittenDirectly) {
   OutputFile out("/dev/null");
   out.write("abc", 3);

@@ -58,9 +58,38 @@ foreach(clip "h264_b1.264;h264;h264_b1.exp" "hevc_repeat.265;hevc;hevc_repeat.ex
                   "${stream} as packets")
 endforeach()
 
-tool(STATUS 0 OUT out keyframes -c h264 ${DATA}/keyframes/h264_b1.pkt)
+tool(STATUS 0 OUT out ERR err keyframes -c h264 ${DATA}/keyframes/h264_b1.pkt)
 expect_match("${out}" "\n       0          4     1113   1 7,8,6,5\n" "packet line with NAL types")
 expect_match("${out}" "\n# 20 packets, 4 key frames\n$" "summary")
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "packets with start codes: a warning\n${err}")
+endif()
+
+# The same packets with their NAL units behind lengths, as MP4 and Matroska store
+# them (made from h264_b1.pkt and hevc_repeat.pkt: each start code replaced by the
+# unit's length, in 4 and 2 big-endian bytes, trailing zero bytes dropped).
+foreach(clip "h264_b1_nal4.pkt;avc1;4;h264_b1.exp;20" "hevc_repeat_nal2.pkt;hev1;2;hevc_repeat.exp;18")
+  list(GET clip 0 packets)
+  list(GET clip 1 codec)
+  list(GET clip 2 length)
+  list(GET clip 3 exp)
+  list(GET clip 4 count)
+  tool(STATUS 0 OUT out ERR err keyframes -c ${codec} --nal-length ${length} ${TOOL_DATA}/${packets})
+  expect_match("${out}" "^# ${codec}, media type [0-9]+, length-prefixed packets of NAL units behind ${length}-byte lengths\n"
+               "${packets} header")
+  verdicts("${out}" got)
+  expected(${DATA}/keyframes/${exp} want)
+  if(NOT got STREQUAL want OR NOT err STREQUAL "")
+    message(FATAL_ERROR "${packets} --nal-length ${length}: verdicts\n  ${got}\nexpected (${exp})\n  ${want}\n${err}")
+  endif()
+  # Without the option the library finds no start code in most packets: a warning
+  # counts them.
+  tool(STATUS 0 OUT out ERR err keyframes -c ${codec} ${TOOL_DATA}/${packets})
+  expect_one_line("${err}" "^tavo keyframes: warning: [0-9]+ of ${count} packets hold no start code, so they read as non-key; .* give --nal-length\n$"
+                  "${packets} without --nal-length")
+endforeach()
+tool(STATUS 0 OUT out keyframes -c h264 --nal-length 4 ${TOOL_DATA}/h264_b1_nal4.pkt)
+expect_match("${out}" "\n       0          4     1115   1 7,8,6,5\n" "offset and size in the file, NAL types of the units")
 tool(STATUS 0 OUT out keyframes -c HFYU ${DATA}/keyframes/wmv1.pkt)
 expect_match("${out}" "^# HFYU, media type 122," "FourCC codec")
 verdicts("${out}" got)

@@ -43,8 +43,22 @@ tool(STATUS 0 OUT from_pipe PIPE ${m}/yuv420p_64x48.yuv md5 -s 64x48 -f yuv420 -
 if(NOT from_file STREQUAL from_pipe)
   message(FATAL_ERROR "md5 of standard input:\n${from_pipe}\nof the file:\n${from_file}")
 endif()
-tool(STATUS 2 ERR err PIPE ${m}/gray_31x29.yuv md5 -s 64x48 -f yuv420 -)
+# An input refused before its first digest leaves nothing on stdout.
+tool(STATUS 2 OUT out ERR err PIPE ${m}/gray_31x29.yuv md5 -s 64x48 -f yuv420 -)
 expect_one_line("${err}" "^tavo md5: - ends inside frame 0 \\(1798 of 4608 bytes\\)" "short pipe")
+file(WRITE ${WORK}/empty "")
+tool(STATUS 2 OUT out2 ERR err PIPE ${WORK}/empty md5 -s 64x48 -f yuv420 -)
+expect_one_line("${err}" "^tavo md5: - is empty\n" "empty pipe")
+if(NOT out STREQUAL "" OR NOT out2 STREQUAL "")
+  message(FATAL_ERROR "refused pipes printed\n${out}\nand\n${out2}")
+endif()
+
+# The area of a crop: 17x9 from row 1 keeps 8 luma rows and 4 of the 5 chroma rows,
+# 136 + 2 * 9 * 4 bytes.
+pattern_file(${WORK}/17x9.yuv 243)
+tool(STATUS 0 OUT out md5 -s 17x9 -f yuv420 -y 1 17x9.yuv)
+expect_match("${out}" "\n#dimensions 0: 17x8\n" "dimensions of 17x9 from row 1")
+expect_match("${out}" "\n0, +0, +0, +1, +208, [0-9a-f]+\n$" "size of 17x9 from row 1")
 
 tool(STATUS 0 OUT out md5 -s 64x48 -f yuv420 -r 30000/1001 ${m}/yuv420p_64x48.yuv)
 expect_match("${out}" "\n#tb 0: 1001/30000\n" "time base of -r 30000/1001")
@@ -66,8 +80,8 @@ foreach(c IN LISTS cases)
   separate_arguments(args UNIX_COMMAND "${args}")
   tool(STATUS 2 OUT out ERR err md5 ${args})
   expect_one_line("${err}" "^tavo md5: ${message}" "${c}")
-  if(out MATCHES "[0-9a-f]{32}")
-    message(FATAL_ERROR "${c}: a digest was printed before the failure:\n${out}")
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "${c}: printed before the failure:\n${out}")
   endif()
 endforeach()
 
@@ -75,8 +89,8 @@ if(NOT FFMPEG)
   skip("ffmpeg not found; the framemd5 lines were not compared with ffmpeg's")
 endif()
 # framemd5(<var> <file> <pixfmt> <WxH> <x> <y> <ffmpeg args>...): ffmpeg's lines for
-# the raw file, cropped as the digest crops (x columns off the right, y rows off the
-# top; ffmpeg's crop keeps 4:2:0 sizes and offsets even).
+# the raw file, cropped as the digest crops: x columns off the right, y rows off the
+# top, exactly (without exact=1 ffmpeg's crop rounds the offset down to even).
 function(framemd5 var file pixfmt size x y)
   string(REGEX REPLACE "x.*" "" w "${size}")
   string(REGEX REPLACE ".*x" "" h "${size}")
@@ -84,7 +98,7 @@ function(framemd5 var file pixfmt size x y)
   math(EXPR ch "${h} - ${y}")
   set(crop "")
   if(NOT x EQUAL 0 OR NOT y EQUAL 0)
-    set(crop -vf crop=${cw}:${ch}:0:${y})
+    set(crop -vf crop=${cw}:${ch}:0:${y}:exact=1)
   endif()
   execute_process(COMMAND ${FFMPEG} -v error -f rawvideo -pix_fmt ${pixfmt} -s ${size} ${ARGN}
                           -i ${file} ${crop} -fflags +bitexact -f framemd5 -
@@ -95,8 +109,10 @@ function(framemd5 var file pixfmt size x y)
   set(${var} "${out}" PARENT_SCOPE)
 endfunction()
 
-# Clips made here, at odd sizes, and the real clips of the list.
-foreach(clip "yuv420p;33x17;0;0" "yuv420p;34x18;2;4" "gray;29x31;0;0" "gray;29x31;5;3")
+# Clips made here, at odd sizes and offsets (an odd offset on an odd height leaves
+# chroma rows to the height's half, rounded down), and the real clips of the list.
+foreach(clip "yuv420p;33x17;0;0" "yuv420p;34x18;2;4" "yuv420p;17x9;0;1" "yuv420p;33x17;3;5"
+             "yuv420p;34x18;1;3" "gray;29x31;0;0" "gray;29x31;5;3")
   list(GET clip 0 pixfmt)
   list(GET clip 1 size)
   list(GET clip 2 x)

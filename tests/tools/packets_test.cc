@@ -209,5 +209,62 @@ TEST(SplitLengthPrefixed, PacketsAndBrokenFiles) {
   }
 }
 
+TEST(NalLengthsToStartCodes, UnitsOfEveryLengthSize) {
+  const struct {
+    int length_size;
+    Bytes data, annexb;
+  } cases[] = {
+      {4, {0, 0, 0, 2, 0x65, 0x88, 0, 0, 0, 1, 0x06}, {0, 0, 0, 1, 0x65, 0x88, 0, 0, 0, 1, 0x06}},
+      // A unit of length 0 leaves no empty start code behind.
+      {2, {0, 1, 0x41, 0, 0, 0, 2, 0x26, 0x01}, {0, 0, 0, 1, 0x41, 0, 0, 0, 1, 0x26, 0x01}},
+      {1, {3, 0x67, 0x64, 0, 1, 0x65}, {0, 0, 0, 1, 0x67, 0x64, 0, 0, 0, 0, 1, 0x65}},
+      // Big-endian lengths beyond one byte.
+      {2,
+       [] {
+         Bytes b{1, 2};
+         b.resize(2 + 258, 0x11);
+         return b;
+       }(),
+       [] {
+         Bytes b{0, 0, 0, 1};
+         b.resize(4 + 258, 0x11);
+         return b;
+       }()},
+      {4, {}, {}},
+  };
+  for (const auto &c : cases) {
+    Bytes out{0xEE};  // replaced, not appended to
+    std::string error;
+    EXPECT_TRUE(
+        nal_lengths_to_start_codes(c.data.data(), c.data.size(), c.length_size, &out, &error))
+        << error;
+    EXPECT_EQ(out, c.annexb) << c.length_size << "-byte lengths";
+  }
+}
+
+TEST(NalLengthsToStartCodes, BrokenPackets) {
+  const struct {
+    int length_size;
+    Bytes data;
+    const char *message;
+  } cases[] = {
+      {4, {0, 0, 0, 5, 1, 2}, "NAL unit 0 at offset 0: length 5 runs past the end (2 left)"},
+      {2, {0, 1, 0x65, 0}, "NAL unit 1 at offset 3: length field cut short (1 of 2 bytes)"},
+      {4, {0xFF, 0xFF, 0xFF, 0xFF}, "NAL unit 0 at offset 0: length 4294967295 runs past the end"},
+      // A 4-byte start code read as a length.
+      {4,
+       {0, 0, 0, 1, 0x65, 0x88},
+       "NAL unit 1 at offset 5: length field cut short (1 of 4 bytes)"},
+  };
+  for (const auto &c : cases) {
+    Bytes exact(c.data);  // exact size, so that ASan sees over-reads
+    Bytes out;
+    std::string error;
+    EXPECT_FALSE(
+        nal_lengths_to_start_codes(exact.data(), exact.size(), c.length_size, &out, &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace tavo::tool

@@ -44,6 +44,8 @@ set(cases
   "-s 4x2 -f gray -S 0x1 ${yuv} out => -S: size '0x1' has a zero side"
   "-s 64x144 -f gray -S 16x16 -l 8 ${gray} out => -l: chunks of 8 rows are too few for 144 to 16 rows"
   "-s 64x144 -f gray -S 16x16 -l 0 ${gray} out => -l: '0' is not a number from 1 to 16384"
+  "-s 9000x4 -f gray -S 9000x4 ${gray} out => the resizer refuses 9000x4 to 9000x4: the positions of 9000 to 9000 columns do not fit its fixed-point words \\(see"
+  "-s 64x9000 -f gray -S 64x9000 -l 2 ${gray} out => the resizer refuses 64x9000 to 64x9000: the positions of 9000 to 9000 rows do not fit its fixed-point words \\(see"
   "-s 64x100 -f gray -S 16x16 ${gray} out => .*: 9216 bytes are not a whole number of 6400-byte frames \\(64x100 yuv400\\)"
 )
 foreach(c IN LISTS cases)

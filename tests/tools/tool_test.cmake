@@ -1,7 +1,8 @@
 # Helpers of the scripts that run the tavo tool. Each script is run by CTest with
 # -DCOMMANDS (the command lines of the programs under test), -DDATA (tests/data),
-# -DTOOL_DATA (tests/tools/data), -DWORK (a scratch directory, emptied here) and
-# -DFFMPEG, -DFFPROBE (empty or *-NOTFOUND when missing).
+# -DTOOL_DATA (tests/tools/data), -DWORK (a scratch directory, emptied here),
+# -DFFMPEG, -DFFPROBE (empty or *-NOTFOUND when missing), -DVERSION (the package
+# version) and -DBUILD_DIR (the build tree).
 include(${COMMANDS})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

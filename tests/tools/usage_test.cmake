@@ -4,20 +4,35 @@ include(${CMAKE_CURRENT_LIST_DIR}/tool_test.cmake)
 
 tool(STATUS 0 OUT out --help)
 expect_match("${out}" "^usage: tavo COMMAND" "tavo --help")
+tool(STATUS 0 OUT same help)
+if(NOT same STREQUAL out)
+  message(FATAL_ERROR "tavo help:\n${same}\ntavo --help:\n${out}")
+endif()
 string(REGEX MATCHALL "\n  [a-z0-9]+ " commands "${out}")
 foreach(c IN LISTS commands)
   string(STRIP "${c}" c)
-  if(c STREQUAL "version")
+  if(c STREQUAL "version" OR c STREQUAL "help")
     continue()
   endif()
-  tool(STATUS 0 OUT help ${c} --help)
-  expect_match("${help}" "^usage: tavo ${c}" "tavo ${c} --help")
+  tool(STATUS 0 OUT details ${c} --help)
+  expect_match("${details}" "^usage: tavo ${c}" "tavo ${c} --help")
+  tool(STATUS 0 OUT same help ${c})
+  if(NOT same STREQUAL details)
+    message(FATAL_ERROR "tavo help ${c} is not tavo ${c} --help:\n${same}")
+  endif()
   tool(STATUS 2 ERR err ${c} --no-such-option)
   expect_one_line("${err}" "^tavo ${c}: unknown option '--no-such-option' \\(see 'tavo ${c} --help'\\)"
                   "tavo ${c} with an unknown option")
 endforeach()
-tool(STATUS 0 OUT out version)
-expect_match("${out}" "^[A-Z][a-z][a-z] [ 0-9][0-9] [0-9]+ [0-9:]+\n$" "tavo version")
+# The package version beside the library's build stamp, by each of its names.
+string(REPLACE "." "\\." version "${VERSION}")
+foreach(arg version --version -V)
+  tool(STATUS 0 OUT out ${arg})
+  expect_match("${out}" "^tavo ${version}, library of [A-Z][a-z][a-z] [ 0-9][0-9] [0-9]+ [0-9:]+\n$"
+               "tavo ${arg}")
+endforeach()
+tool(STATUS 2 ERR err help frobnicate)
+expect_one_line("${err}" "^tavo: unknown command 'frobnicate'" "help on an unknown command")
 tool(STATUS 2 ERR err frobnicate)
 expect_one_line("${err}" "^tavo: unknown command 'frobnicate'" "unknown command")
 tool(STATUS 2 ERR err)
@@ -47,6 +62,10 @@ set(cases
   "keyframes -c h264 . => \\.: is a directory"
   "keyframes -c mpeg4 three => three: not a file of length-prefixed packets: packet 0 at offset 0: length field cut short \\(3 bytes\\)"
   "keyframes -c h264 six => six: not a file of length-prefixed packets nor an Annex B stream: packet 0 at offset 0: length 1684234849 runs past the end \\(2 left\\)"
+  "keyframes -c h264 --nal-length 3 a => --nal-length: '3' is not 1, 2 or 4"
+  "keyframes -c mpeg4 --nal-length 4 a => --nal-length needs an H.264 or HEVC codec, not 'mpeg4'"
+  "keyframes -c hevc -i annexb --nal-length 4 a => --nal-length reads packets, not -i annexb"
+  "keyframes -c hevc --nal-length 4 ${TOOL_DATA}/hevc_repeat_nal2.pkt => .*hevc_repeat_nal2.pkt: packet 0 at offset 0: NAL unit 0 at offset 0: length 1523713 runs past the end \\(4877 left\\) \\(--nal-length 4\\)"
 )
 foreach(c IN LISTS cases)
   string(REGEX REPLACE " => .*" "" args "${c}")

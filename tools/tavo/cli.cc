@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "tavo.h"
+
 namespace tavo::tool {
 namespace {
 
@@ -129,6 +131,20 @@ Size parse_size(const std::string &text, const char *option) {
   if (s.w > kMaxSide || s.h > kMaxSide)
     fail_usage("%s: size '%s' is larger than %dx%d", option, text.c_str(), kMaxSide, kMaxSide);
   return s;
+}
+
+std::string error_text(int code) {
+  switch (code) {
+    case TAVO_ERR_NOMEM:
+    case TAVO_ERR_IRSZ_NOMEM: return "out of memory";
+    case TAVO_ERR_BADARG: return "an invalid argument";
+    case TAVO_ERR_ALLOC:
+    case TAVO_ERR_BITB_ALLOC: return "the allocation callback failed";
+    case TAVO_ERR_UNSUPPORTED: return "a color format the operation lacks";
+    case TAVO_ERR_IRSZ_MODE: return "an unknown resizer mode";
+    case TAVO_ERR_IRSZ_FORMAT: return "an unknown resizer format";
+    default: return "error " + std::to_string(code);
+  }
 }
 
 }  // namespace tavo::tool

@@ -50,6 +50,9 @@ Size parse_size(const std::string &text, const char *option);
 // A decimal integer in [lo, hi].
 long parse_int(const std::string &text, const char *option, long lo, long hi);
 
+// What a library error code (TAVO_ERR_...) means, for messages: "out of memory".
+std::string error_text(int code);
+
 }  // namespace tavo::tool
 
 #endif  // TAVO_TOOLS_TAVO_CLI_H

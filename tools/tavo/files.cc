@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -159,6 +160,14 @@ OutputFile::OutputFile(const std::string &path) : path_(path) {
       f_ = fopen(path.c_str(), "wb");
       if (!f_) fail("%s: %s", path.c_str(), strerror(errno));
       return;
+    }
+    if (S_ISREG(st.st_mode)) {
+      // The rename needs only the directory's permission; replace no file that the
+      // user could not overwrite in place (read-only, another owner's), as cp would
+      // not.
+      const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+      if (fd < 0) fail("%s: %s", path.c_str(), strerror(errno));
+      close(fd);
     }
   }
   std::string temp = dir_of(target) + "/." + base_of(target) + ".tavo-XXXXXX";

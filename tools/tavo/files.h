@@ -44,8 +44,10 @@ class FrameReader {
 // An output file that appears only when it is complete: the bytes go to a temporary
 // file beside the path, which commit() renames to the path. A file that is not
 // committed (a failure, or an interruption by SIGINT, SIGTERM or SIGHUP) is removed,
-// and an existing file at the path stays as it was. "-" writes to standard output,
-// and a path that names a device or a pipe is written directly.
+// and an existing file at the path stays as it was. An existing file that the user
+// may not write (read-only, or another owner's) is refused, as cp refuses it, though
+// the directory would allow the rename. "-" writes to standard output, and a path
+// that names a device or a pipe is written directly.
 class OutputFile {
  public:
   explicit OutputFile(const std::string &path);

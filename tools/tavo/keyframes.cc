@@ -17,7 +17,7 @@ namespace tavo::tool {
 namespace {
 
 const char kUsage[] =
-    "usage: tavo keyframes -c CODEC [-i auto|annexb|packets] FILE\n"
+    "usage: tavo keyframes -c CODEC [-i auto|annexb|packets] [--nal-length N] FILE\n"
     "Prints one line per packet of FILE: its number, offset and size in bytes, the\n"
     "verdict of tavo_is_vkeyfrm (1 key frame, 0 not), and for H.264 and HEVC the NAL\n"
     "unit types of the start codes it holds; then a summary. Lines of comment begin\n"
@@ -27,11 +27,20 @@ const char kUsage[] =
     "  annexb   a raw H.264 or HEVC byte stream, split at access units\n"
     "  packets  length-prefixed packets: a 32-bit little-endian length, then the bytes\n"
     "  auto     (the default) annexb for h264 and hevc when FILE begins with a start\n"
-    "           code, packets otherwise\n"
+    "           code and --nal-length is not given, packets otherwise\n"
+    "\n"
+    "The library finds H.264 and HEVC NAL units by their start codes. Packets taken\n"
+    "from MP4 or Matroska files hold NAL units behind their lengths instead:\n"
+    "  --nal-length N  each NAL unit of a packet follows its length, a big-endian\n"
+    "                  number of N bytes (1, 2 or 4; lengthSizeMinusOne + 1 of the\n"
+    "                  avcC or hvcC record, 4 for most files); the units are put\n"
+    "                  behind start codes before they are judged\n"
+    "Without it, H.264 and HEVC packets without a single start code read as non-key,\n"
+    "and a warning on stderr counts them.\n"
     "\n"
     "CODEC is one of\n"
     "  h264 (avc)  hevc (h265)  mpeg4  h263  wmv1  wmv2  div3 (msmpeg4v3)  huffyuv\n"
-    "or a video FourCC (avc1, hvc1, XVID, DIV3, ...), or a media-type number with a\n"
+    "or a video FourCC (avc1, hev1, XVID, DIV3, ...), or a media-type number with a\n"
     "key-frame rule (102 to 106, 110, 111, 120, 122; 111 judges H.263 pictures).\n";
 
 struct Codec {
@@ -77,11 +86,13 @@ int media_type(const std::string &codec) {
 
 int cmd_keyframes(int argc, char **argv) {
   using namespace tavo::tool;
-  std::string codec, input = "auto";
-  bool have_codec = false;
+  std::string codec, input = "auto", nal_length_text;
+  bool have_codec = false, have_nal_length = false;
   std::vector<std::string> ops;
   if (!parse_args(argc, argv,
-                  {{"-c", "--codec", &codec, &have_codec}, {"-i", "--input", &input, nullptr}},
+                  {{"-c", "--codec", &codec, &have_codec},
+                   {"-i", "--input", &input, nullptr},
+                   {nullptr, "--nal-length", &nal_length_text, &have_nal_length}},
                   kUsage, &ops))
     return 0;
   if (!have_codec) fail_usage("missing -c CODEC");
@@ -92,11 +103,20 @@ int cmd_keyframes(int argc, char **argv) {
     fail_usage("-i: '%s' is not auto, annexb or packets", input.c_str());
   if (input == "annexb" && !nal_codec)
     fail_usage("-i annexb needs an H.264 or HEVC codec, not '%s'", codec.c_str());
+  int nal_length = 0;
+  if (have_nal_length) {
+    if (nal_length_text != "1" && nal_length_text != "2" && nal_length_text != "4")
+      fail_usage("--nal-length: '%s' is not 1, 2 or 4", nal_length_text.c_str());
+    nal_length = nal_length_text[0] - '0';
+    if (!nal_codec)
+      fail_usage("--nal-length needs an H.264 or HEVC codec, not '%s'", codec.c_str());
+    if (input == "annexb") fail_usage("--nal-length reads packets, not -i annexb");
+  }
 
   const std::string &path = ops[0];
   const std::vector<uint8_t> data = read_file(path);
   const NalSyntax syntax = mt == 104 ? NalSyntax::kH264 : NalSyntax::kHevc;
-  const bool annexb = input == "annexb" || (input == "auto" && nal_codec &&
+  const bool annexb = input == "annexb" || (input == "auto" && nal_codec && !nal_length &&
                                             starts_with_start_code(data.data(), data.size()));
   std::vector<Span> packets;
   if (annexb) {
@@ -105,31 +125,55 @@ int cmd_keyframes(int argc, char **argv) {
     std::string error;
     if (!split_length_prefixed(data.data(), data.size(), &packets, &error)) {
       fail("%s: not a file of length-prefixed packets%s: %s", path.c_str(),
-           nal_codec ? " nor an Annex B stream" : "", error.c_str());
+           nal_codec && !nal_length ? " nor an Annex B stream" : "", error.c_str());
     }
   }
 
   for (size_t i = 0; i < packets.size(); i++)
     if (packets[i].size > INT_MAX) fail("%s: packet %zu is larger than 2 GiB", path.c_str(), i);
 
-  printf("# %s, media type %d, %s\n", codec.c_str(), mt,
+  // The bytes that the library judges: the packet itself, or its NAL units behind
+  // start codes. All are converted before any output, so that a broken packet leaves
+  // nothing but the error.
+  std::vector<std::vector<uint8_t>> converted(nal_length ? packets.size() : 0);
+  for (size_t i = 0; i < converted.size(); i++) {
+    std::string error;
+    if (!nal_lengths_to_start_codes(data.data() + packets[i].offset, packets[i].size, nal_length,
+                                    &converted[i], &error))
+      fail("%s: packet %zu at offset %zu: %s (--nal-length %d)", path.c_str(), i,
+           packets[i].offset - 4, error.c_str(), nal_length);
+    if (converted[i].size() > INT_MAX)
+      fail("%s: packet %zu is larger than 2 GiB with start codes", path.c_str(), i);
+  }
+
+  printf("# %s, media type %d, %s", codec.c_str(), mt,
          annexb ? "Annex B access units" : "length-prefixed packets");
-  printf("# packet     offset     size key%s\n", nal_codec ? " nal_unit_types" : "");
+  if (nal_length) printf(" of NAL units behind %d-byte lengths", nal_length);
+  printf("\n# packet     offset     size key%s\n", nal_codec ? " nal_unit_types" : "");
   long keys = 0;
+  size_t without_start_code = 0;
   for (size_t i = 0; i < packets.size(); i++) {
     const Span &p = packets[i];
-    const int key = tavo_is_vkeyfrm(mt, data.data() + p.offset, static_cast<int>(p.size));
+    const uint8_t *bytes = nal_length ? converted[i].data() : data.data() + p.offset;
+    const size_t size = nal_length ? converted[i].size() : p.size;
+    const int key = tavo_is_vkeyfrm(mt, bytes, static_cast<int>(size));
     keys += key;
     printf("%8zu %10zu %8zu %3d", i, p.offset, p.size, key);
     if (nal_codec) {
-      const std::vector<int> types = nal_unit_types(data.data() + p.offset, p.size, syntax);
+      const std::vector<int> types = nal_unit_types(bytes, size, syntax);
       std::string list;
       for (int t : types) list += (list.empty() ? "" : ",") + std::to_string(t);
       printf(" %s", list.empty() ? "-" : list.c_str());
+      if (types.empty() && !nal_length) without_start_code++;
     }
     putchar('\n');
   }
   printf("# %zu packets, %ld key frames\n", packets.size(), keys);
   if (fflush(stdout) != 0 || ferror(stdout)) fail("standard output: %s", strerror(errno));
+  if (without_start_code)
+    fprintf(stderr,
+            "tavo keyframes: warning: %zu of %zu packets hold no start code, so they read as "
+            "non-key; for NAL units behind their lengths (MP4, Matroska) give --nal-length\n",
+            without_start_code, packets.size());
   return 0;
 }

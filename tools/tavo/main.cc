@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
 #include <new>
 
 #include "check.h"
@@ -43,8 +44,37 @@ const Command kCommands[] = {
 void usage(FILE *f) {
   fputs("usage: tavo COMMAND [ARGS]   (tavo COMMAND --help for details)\n", f);
   for (const Command &c : kCommands) fprintf(f, "  %-10s %s\n", c.name, c.summary);
-  fputs("  version    print the library's build stamp\n", f);
+  fputs("  help       this text, or with a COMMAND its details\n", f);
+  fputs("  version    print the package version and the library's build stamp\n", f);
   fputs("Exit status: 0 success, 1 a kernel check failed, 2 bad usage or input.\n", f);
+}
+
+// "tavo 1.0.0, library of Dec 31 2026 06:05:18": the version of the package the tool
+// comes from, and the build stamp of the library linked into it.
+void version() {
+  const char *stamp = tavo_version();
+  printf("tavo %s, library of %.*s\n", TAVO_TOOL_VERSION, static_cast<int>(strcspn(stamp, "\n")),
+         stamp);
+}
+
+bool is(const char *arg, std::initializer_list<const char *> names) {
+  for (const char *n : names)
+    if (strcmp(arg, n) == 0) return true;
+  return false;
+}
+
+int run(const Command &c, int argc, char **argv) {
+  try {
+    return c.run(argc, argv);
+  } catch (const tavo::tool::Failure &f) {
+    fflush(stdout);
+    fprintf(stderr, "tavo %s: %s%s%s%s\n", c.name, f.message.c_str(), f.usage ? " (see 'tavo " : "",
+            f.usage ? c.name : "", f.usage ? " --help')" : "");
+  } catch (const std::bad_alloc &) {
+    fflush(stdout);
+    fprintf(stderr, "tavo %s: out of memory\n", c.name);
+  }
+  return 2;
 }
 
 }  // namespace
@@ -54,28 +84,32 @@ int main(int argc, char **argv) {
     usage(stderr);
     return 2;
   }
-  if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0) {
+  // "tavo help COMMAND" is "tavo COMMAND --help"; "tavo help" alone, or about itself
+  // or version, this list.
+  const bool help = strcmp(argv[1], "help") == 0;
+  if (help && argc > 3) {
+    fprintf(stderr, "tavo help: unexpected argument '%s' (see 'tavo --help')\n", argv[3]);
+    return 2;
+  }
+  if (is(argv[1], {"--help", "-h"}) ||
+      (help && (argc == 2 || is(argv[2], {"help", "version", "--help", "-h"})))) {
     usage(stdout);
     return 0;
   }
-  if (strcmp(argv[1], "version") == 0) {
-    fputs(tavo_version(), stdout);
+  if (is(argv[1], {"version", "--version", "-V"})) {
+    version();
     return 0;
   }
+  const char *name = argv[help ? 2 : 1];
   for (const Command &c : kCommands) {
-    if (strcmp(argv[1], c.name) != 0) continue;
-    try {
-      return c.run(argc - 2, argv + 2);
-    } catch (const tavo::tool::Failure &f) {
-      fflush(stdout);
-      fprintf(stderr, "tavo %s: %s%s%s%s\n", c.name, f.message.c_str(),
-              f.usage ? " (see 'tavo " : "", f.usage ? c.name : "", f.usage ? " --help')" : "");
-    } catch (const std::bad_alloc &) {
-      fflush(stdout);
-      fprintf(stderr, "tavo %s: out of memory\n", c.name);
+    if (strcmp(name, c.name) != 0) continue;
+    if (help) {
+      char help_arg[] = "--help";
+      char *args[] = {help_arg, nullptr};
+      return run(c, 1, args);
     }
-    return 2;
+    return run(c, argc - 2, argv + 2);
   }
-  fprintf(stderr, "tavo: unknown command '%s' (see 'tavo --help')\n", argv[1]);
+  fprintf(stderr, "tavo: unknown command '%s' (see 'tavo --help')\n", name);
   return 2;
 }

@@ -33,8 +33,10 @@ std::string usage() {
          "counted in bytes also for 16-bit samples, and no alpha; the size column\n"
          "counts the bytes digested.\n"
          "  -x X     leave X samples off the end of every row (the buffer's x)\n"
-         "  -y Y     begin at row Y (the buffer's y); the dimensions line and the size\n"
-         "           then describe the area digested, as ffmpeg's crop filter would\n"
+         "  -y Y     begin at row Y: luma rows Y to H-1, and chroma rows from Y/2\n"
+         "           (rounded down), (H-Y)/2 of them (rounded up), as\n"
+         "           crop=W-X:H-Y:0:Y:exact=1 keeps them in ffmpeg; the dimensions line\n"
+         "           and the size then describe the area digested\n"
          "  -r RATE  frames per second for the time base line, N or N/D (default 25)\n"
          "\n"
          "Formats (name, ffmpeg pixel format with the same bytes, layout):\n" +
@@ -61,7 +63,7 @@ struct Picture {
     const int align[4] = {32 << 16 | 1, 32 << 16 | 1, 32 << 16 | 1, 32 << 16 | 1};
     int err = 0;
     img = tavo_imgb_create(w, h, cs, 0, align, nullptr, nullptr, nullptr, &err);
-    if (!img) fail("cannot create a %dx%d picture: error %d", w, h, err);
+    if (!img) fail("cannot create a %dx%d picture: %s", w, h, error_text(err).c_str());
   }
   ~Picture() { img->release(img); }
   tavo_imgb *img;
@@ -103,23 +105,28 @@ int cmd_md5(int argc, char **argv) {
     frame_size += static_cast<size_t>(pw[i]) * (unit[i] >> 16) * static_cast<size_t>(ph[i]) *
                   (unit[i] & 0xFFFF);
 
-  // What tavo_md5_imgb digests: w - x bytes of the luma rows from y, and of planes 1
-  // and 2 (w - x + 1) >> 1 bytes of the rows from y >> 1 below (h + 1) >> 1.
+  // The crop of ffmpeg's crop filter with exact=1: luma rows from y, chroma rows
+  // from y >> 1, as many as a picture of h - y rows has. The picture's y cannot say
+  // that: tavo_md5_imgb counts chroma rows from y >> 1 up to (h + 1) >> 1, one more
+  // for an odd y on an odd height. So the digest is taken on a view of the picture
+  // that begins at the crop's rows: w - x bytes of dh luma rows, and (w - x + 1) >> 1
+  // bytes of (dh + 1) >> 1 rows of planes 1 and 2.
   const long dw = size.w - x, dh = size.h - y;
   long digested = dw * dh;
-  if (np > 1) digested += 2 * (((size.w - x + 1) >> 1) * (((size.h + 1) >> 1) - (y >> 1)));
+  if (np > 1) digested += 2 * (((size.w - x + 1) >> 1) * ((dh + 1) >> 1));
 
   Picture pic(size.w, size.h, format.cs);
-  pic.img->x = x;
-  pic.img->y = y;
+  tavo_imgb view = *pic.img;
+  view.x = x;
+  view.y = 0;
+  view.h = static_cast<int>(dh);
+  view.addr[0] = static_cast<uint8_t *>(view.addr[0]) + static_cast<ptrdiff_t>(y) * view.stride[0];
+  for (int p = 1; p < np && p < 3; p++)
+    view.addr[p] =
+        static_cast<uint8_t *>(view.addr[p]) + static_cast<ptrdiff_t>(y >> 1) * view.stride[p];
   FrameReader reader(ops[0], frame_size, size_text + " " + format.name);
   std::vector<uint8_t> frame(frame_size);
   Progress progress("md5", reader.frames());
-  printf(
-      "#format: frame checksums\n#version: 2\n#hash: MD5\n#tb 0: %s\n"
-      "#media_type 0: video\n#codec_id 0: rawvideo\n#dimensions 0: %ldx%ld\n#sar 0: 0/1\n"
-      "#stream#, dts,        pts, duration,     size, hash\n",
-      tb.c_str(), dw, dh);
   for (long i = 0; reader.next(); i++) {
     progress.frame(i);
     reader.read_frame(frame.data());
@@ -132,8 +139,16 @@ int cmd_md5(int argc, char **argv) {
         memcpy(dst + static_cast<ptrdiff_t>(r) * pic.img->stride[p], src, row);
     }
     unsigned char digest[16];
-    const int err = tavo_md5_imgb(pic.img, digest);
-    if (err != 0) fail("tavo_md5_imgb failed with error %d", err);
+    const int err = tavo_md5_imgb(&view, digest);
+    if (err != 0) fail("tavo_md5_imgb refuses %s: %s", format.name, error_text(err).c_str());
+    // The header goes out with the first digest, so that an input refused before it
+    // (an empty pipe, a short first frame) leaves nothing on stdout but the error.
+    if (i == 0)
+      printf(
+          "#format: frame checksums\n#version: 2\n#hash: MD5\n#tb 0: %s\n"
+          "#media_type 0: video\n#codec_id 0: rawvideo\n#dimensions 0: %ldx%ld\n#sar 0: 0/1\n"
+          "#stream#, dts,        pts, duration,     size, hash\n",
+          tb.c_str(), dw, dh);
     char hex[33];
     for (int k = 0; k < 16; k++) snprintf(hex + 2 * k, 3, "%02x", digest[k]);
     printf("0, %10ld, %10ld, %8d, %8ld, %s\n", i, i, 1, digested, hex);

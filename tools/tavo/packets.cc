@@ -122,4 +122,38 @@ bool split_length_prefixed(const uint8_t *d, size_t n, std::vector<Span> *packet
   return true;
 }
 
+bool nal_lengths_to_start_codes(const uint8_t *d, size_t n, int length_size,
+                                std::vector<uint8_t> *out, std::string *error) {
+  out->clear();
+  const size_t ls = static_cast<size_t>(length_size);
+  char msg[160];
+  size_t unit = 0;
+  for (size_t pos = 0; pos < n; unit++) {
+    if (n - pos < ls) {
+      snprintf(msg, sizeof msg,
+               "NAL unit %zu at offset %zu: length field cut short (%zu of %zu bytes)", unit, pos,
+               n - pos, ls);
+      *error = msg;
+      return false;
+    }
+    size_t len = 0;
+    for (size_t k = 0; k < ls; k++) len = len << 8 | d[pos + k];
+    if (len > n - pos - ls) {
+      snprintf(msg, sizeof msg,
+               "NAL unit %zu at offset %zu: length %zu runs past the end (%zu left)", unit, pos,
+               len, n - pos - ls);
+      *error = msg;
+      return false;
+    }
+    pos += ls;
+    if (len > 0) {
+      static const uint8_t kStartCode[4] = {0, 0, 0, 1};
+      out->insert(out->end(), kStartCode, kStartCode + 4);
+      out->insert(out->end(), d + pos, d + pos + len);
+    }
+    pos += len;
+  }
+  return true;
+}
+
 }  // namespace tavo::tool

@@ -43,6 +43,14 @@ std::vector<int> nal_unit_types(const uint8_t *data, size_t size, NalSyntax synt
 bool split_length_prefixed(const uint8_t *data, size_t size, std::vector<Span> *packets,
                            std::string *error);
 
+// Rewrites a packet whose NAL units each follow their length, a big-endian number
+// of 'length_size' bytes (1, 2 or 4), as MP4 and Matroska store them, into the same
+// units behind four-byte start codes (00 00 00 01), in *out. Units of length 0 are
+// dropped. Returns false and sets *error (naming the unit and its offset in the
+// packet) when a length field is cut short or a unit runs past the end.
+bool nal_lengths_to_start_codes(const uint8_t *data, size_t size, int length_size,
+                                std::vector<uint8_t> *out, std::string *error);
+
 }  // namespace tavo::tool
 
 #endif  // TAVO_TOOLS_TAVO_PACKETS_H

@@ -1,6 +1,7 @@
 #include "progress.h"
 
 #include <stdio.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,13 +16,23 @@ double seconds() {
   return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
+// Whether stdout is the terminal that stderr is: the same character device.
+bool stdout_is_stderr_terminal() {
+  struct stat out, err;
+  if (!isatty(STDOUT_FILENO) || fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
+    return false;
+  return S_ISCHR(out.st_mode) && S_ISCHR(err.st_mode) && out.st_rdev == err.st_rdev;
+}
+
 }  // namespace
 
-Progress::Progress(const char *command, long total)
+Progress::Progress(const char *command, long total, double (*clock)())
     : command_(command),
       total_(total),
-      enabled_(isatty(STDERR_FILENO) && (total < 0 || total >= kManyFrames)) {
-  last_ = seconds();
+      clock_(clock ? clock : seconds),
+      enabled_(isatty(STDERR_FILENO) && !stdout_is_stderr_terminal() &&
+               (total < 0 || total >= kManyFrames)) {
+  last_ = clock_();
 }
 
 Progress::~Progress() {
@@ -30,7 +41,7 @@ Progress::~Progress() {
 
 void Progress::frame(long index) {
   if (!enabled_) return;
-  const double now = seconds();
+  const double now = clock_();
   if (now - last_ < 0.2) return;
   last_ = now;
   shown_ = true;

@@ -7,10 +7,12 @@ namespace tavo::tool {
 // "tavo CMD: frame N of M" on one line of stderr, rewritten at most a few times a
 // second and cleared at the end. Shown only when stderr is a terminal and the job
 // has many frames (or an unknown number, from a pipe), so that logs and scripts see
-// nothing but results and errors.
+// nothing but results and errors; and never when stdout is that same terminal, where
+// the progress line would run into the output lines (which then show the progress).
 class Progress {
  public:
-  Progress(const char *command, long total);
+  // 'clock' gives seconds on a steady clock; null for the monotonic clock.
+  Progress(const char *command, long total, double (*clock)() = nullptr);
   ~Progress();
   Progress(const Progress &) = delete;
   Progress &operator=(const Progress &) = delete;
@@ -21,6 +23,7 @@ class Progress {
  private:
   const char *command_;
   long total_;
+  double (*clock_)();
   bool shown_ = false, enabled_;
   double last_ = 0;
 };

@@ -69,23 +69,44 @@ struct Resizer {
   struct tavo_irsz *rs;
 };
 
-// A resizer for 'desc', or a failure that says why the library refused it.
+// Whether the library creates a whole-picture resizer for 'desc'.
+bool accepts(const tavo_irsz_desc &desc) {
+  tavo_irsz_desc full = desc;
+  full.mode = TAVO_IRSZ_MODE_FULL;
+  Resizer probe(tavo_irsz_create(&full, nullptr));
+  return probe.rs != nullptr;
+}
+
+// A resizer for 'desc', or a failure that says why the library refused it. The
+// record always has a known mode and format, sizes of at least 1 and strides equal
+// to the widths, so an invalid argument is one of the two bounds of the header: the
+// positions of an axis that do not fit the fixed-point words, or (line mode) chunks
+// too short for the vertical taps and step. Probes tell them apart.
 struct tavo_irsz *create(const tavo_irsz_desc &desc) {
   int err = 0;
   struct tavo_irsz *rs = tavo_irsz_create(&desc, &err);
   if (rs) return rs;
-  if (err == TAVO_ERR_BADARG && desc.mode == TAVO_IRSZ_MODE_LINE) {
-    tavo_irsz_desc full = desc;
-    full.mode = TAVO_IRSZ_MODE_FULL;
-    int full_err = 0;
-    Resizer probe(tavo_irsz_create(&full, &full_err));
-    if (probe.rs)
-      fail_usage("-l: chunks of %d rows are too few for %d to %d rows", desc.h_buf, desc.h_src,
-                 desc.h_dst);
-  }
   if (err == TAVO_ERR_IRSZ_NOMEM) fail("out of memory");
-  fail_usage("the resizer refuses %dx%d to %dx%d (error %d)", desc.w_src, desc.h_src, desc.w_dst,
-             desc.h_dst, err);
+  if (err != TAVO_ERR_BADARG)
+    fail("the resizer refuses %dx%d to %dx%d: %s", desc.w_src, desc.h_src, desc.w_dst, desc.h_dst,
+         error_text(err).c_str());
+  if (desc.mode == TAVO_IRSZ_MODE_LINE && accepts(desc))
+    fail_usage("-l: chunks of %d rows are too few for %d to %d rows", desc.h_buf, desc.h_src,
+               desc.h_dst);
+  tavo_irsz_desc columns = desc, rows = desc;
+  columns.h_src = columns.h_dst = 1;
+  rows.w_src = rows.w_dst = rows.s_src = rows.s_dst = 1;
+  std::string axes;
+  if (!accepts(columns))
+    axes = "of " + std::to_string(desc.w_src) + " to " + std::to_string(desc.w_dst) + " columns";
+  if (!accepts(rows))
+    axes += (axes.empty() ? "of " : " and of ") + std::to_string(desc.h_src) + " to " +
+            std::to_string(desc.h_dst) + " rows";
+  if (axes.empty()) axes = "of these sizes";
+  fail_usage(
+      "the resizer refuses %dx%d to %dx%d: the positions %s do not fit its fixed-point "
+      "words",
+      desc.w_src, desc.h_src, desc.w_dst, desc.h_dst, axes.c_str());
 }
 
 }  // namespace
