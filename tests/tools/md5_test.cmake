@@ -59,6 +59,10 @@ pattern_file(${WORK}/17x9.yuv 243)
 tool(STATUS 0 OUT out md5 -s 17x9 -f yuv420 -y 1 17x9.yuv)
 expect_match("${out}" "\n#dimensions 0: 17x8\n" "dimensions of 17x9 from row 1")
 expect_match("${out}" "\n0, +0, +0, +1, +208, [0-9a-f]+\n$" "size of 17x9 from row 1")
+# 4:1:1 chroma rows hold (17 + 3) >> 2 = 5 samples, fewer than the 4:2:0 amount of
+# 9: 153 + 2 * 5 * 5 bytes (the same 243-byte file holds one 17x9 yuv411 frame).
+tool(STATUS 0 OUT out md5 -s 17x9 -f yuv411 17x9.yuv)
+expect_match("${out}" "\n0, +0, +0, +1, +203, [0-9a-f]+\n$" "size of 17x9 yuv411")
 
 tool(STATUS 0 OUT out md5 -s 64x48 -f yuv420 -r 30000/1001 ${m}/yuv420p_64x48.yuv)
 expect_match("${out}" "\n#tb 0: 1001/30000\n" "time base of -r 30000/1001")

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ std::string usage() {
          "  ffmpeg -f rawvideo -pix_fmt yuv420p -s WxH -i FILE -fflags +bitexact \\\n"
          "         -f framemd5 -\n"
          "byte for byte. For the other formats the digest covers what tavo_md5_imgb\n"
-         "reads: the luma rows, then planes 1 and 2 in the amounts of 4:2:0 pictures,\n"
-         "counted in bytes also for 16-bit samples, and no alpha; the size column\n"
+         "reads: the luma rows, then planes 1 and 2 in the amounts of 4:2:0 pictures\n"
+         "(at most a row of yuv411 chroma), counted in bytes also for 16-bit samples,\n"
+         "and no alpha; the size column\n"
          "counts the bytes digested.\n"
          "  -x X     leave X samples off the end of every row (the buffer's x)\n"
          "  -y Y     begin at row Y: luma rows Y to H-1, and chroma rows from Y/2\n"
@@ -110,10 +112,15 @@ int cmd_md5(int argc, char **argv) {
   // that: tavo_md5_imgb counts chroma rows from y >> 1 up to (h + 1) >> 1, one more
   // for an odd y on an odd height. So the digest is taken on a view of the picture
   // that begins at the crop's rows: w - x bytes of dh luma rows, and (w - x + 1) >> 1
-  // bytes of (dh + 1) >> 1 rows of planes 1 and 2.
+  // bytes of (dh + 1) >> 1 rows of planes 1 and 2, never more than a chroma row holds
+  // ((w + 3) >> 2 for 4:1:1).
   const long dw = size.w - x, dh = size.h - y;
   long digested = dw * dh;
-  if (np > 1) digested += 2 * (((size.w - x + 1) >> 1) * ((dh + 1) >> 1));
+  if (np > 1) {
+    long chroma_row = (size.w - x + 1) >> 1;
+    if (format.cs == TAVO_CF_YUV411) chroma_row = std::min<long>(chroma_row, (size.w + 3) >> 2);
+    digested += 2 * (chroma_row * ((dh + 1) >> 1));
+  }
 
   Picture pic(size.w, size.h, format.cs);
   tavo_imgb view = *pic.img;
