@@ -1,5 +1,5 @@
 # Checks on the built shared object, run by CTest:
-#   cmake -DREADELF=... -DLIB=libtavo.so -DCHECK=symbols|needed|load|init|state
+#   cmake -DREADELF=... -DLIB=libtavo.so -DCHECK=symbols|needed|load|init|state|bind
 #         [-DSYMBOLS_DIR=abi] [-DNEEDED="libc.so.6"] -P check_elf.cmake
 # READELF may be GNU readelf or llvm-readelf (the Android NDK's): only the output
 # both print alike is read.
@@ -327,6 +327,50 @@ elseif(CHECK STREQUAL "state")
   list(REMOVE_DUPLICATES toolchain)
   string(REPLACE ";" ", " toolchain "${toolchain}")
   message(STATUS "writable objects: only the toolchain's ${toolchain}")
+elseif(CHECK STREQUAL "bind")
+  # The library's calls of its own functions, and its pointers to them, are bound to
+  # it when it is linked: no PLT entry and no symbolic relocation names one of its
+  # functions (or any tavo_ name), which another library exporting the same name
+  # would otherwise take over. References to its exported data stay symbolic: an
+  # executable's copy of a table must be the one that the library uses.
+  read_symbols()
+  read_relocations()
+  set(own_functions)
+  foreach(e IN LISTS syms)
+    string(REPLACE "|" ";" f "${e}")
+    list(GET f 2 type)
+    list(GET f 3 ndx)
+    list(GET f 4 name)
+    if(ndx MATCHES "^[0-9]+$" AND type MATCHES "^(FUNC|IFUNC)$")
+      string(REGEX REPLACE "@.*" "" name "${name}")
+      list(APPEND own_functions "${name}")
+    endif()
+  endforeach()
+  set(plt)
+  set(pointers)
+  foreach(r IN LISTS relocs)
+    string(REPLACE "|" ";" f "${r}")
+    list(GET f 0 section)
+    list(GET f 3 sym)
+    if(NOT sym)
+      continue()
+    endif()
+    string(REGEX REPLACE "@.*" "" name "${sym}")
+    if(section MATCHES "\\.plt$" AND (name MATCHES "^tavo_" OR name IN_LIST own_functions))
+      list(APPEND plt "${name}")
+    elseif(name IN_LIST own_functions)
+      list(APPEND pointers "${name}")
+    endif()
+  endforeach()
+  if(plt OR pointers)
+    list(REMOVE_DUPLICATES plt)
+    list(REMOVE_DUPLICATES pointers)
+    string(REPLACE ";" ", " plt "${plt}")
+    string(REPLACE ";" ", " pointers "${pointers}")
+    message(FATAL_ERROR "the library's own functions are bound at run time\n"
+      "  called through the PLT: ${plt}\n  pointed to by symbol: ${pointers}")
+  endif()
+  message(STATUS "every reference of the library's own functions is bound to it")
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()
