@@ -28,8 +28,9 @@ extern "C" {
 
 /* ---- Version, memory, atomics and system queries ---------------------------- */
 
-/* "Mmm dd yyyy hh:mm:ss\n" of the library's build, in a static 64-byte area that
- * every call rewrites with the same text. */
+/* "Mmm dd yyyy hh:mm:ss\n" of the library's build: constant text fixed at build time,
+ * the same address and bytes on every call, safe to call from any thread at once.
+ * Read only: the caller must not write to it. */
 TAVO_API const char *tavo_version(void);
 
 /* 32-byte-aligned blocks of 'size' bytes (not initialised), freed with the matching

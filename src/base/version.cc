@@ -1,14 +1,11 @@
-// The build stamp. __DATE__ and __TIME__ follow SOURCE_DATE_EPOCH when it is set,
-// so reproducible builds get a reproducible text.
-#include <stdio.h>
-
+// The build stamp, fixed when this file is compiled: one read-only text that every
+// caller on every thread shares, with nothing written at run time. __DATE__ and
+// __TIME__ follow SOURCE_DATE_EPOCH when the compiler honours it, so reproducible
+// builds get a reproducible text.
 #include "tavo/base.h"
 
 namespace {
-char version_text[64];
+constexpr char kVersionText[] = __DATE__ " " __TIME__ "\n";
 }
 
-extern "C" TAVO_API const char *tavo_version(void) {
-  snprintf(version_text, sizeof version_text, "%s %s\n", __DATE__, __TIME__);
-  return version_text;
-}
+extern "C" TAVO_API const char *tavo_version(void) { return kVersionText; }
