@@ -13,14 +13,21 @@ namespace {
 template <typename T1, typename T2, typename Tested>
 bool compare_diffs(Checker &chk, const std::vector<Geometry> &gs, Tested tested) {
   for (const Geometry &g : gs) {
-    if (g.w <= 0 || g.h <= 0) {
-      // Neither reads nor writes: any access faults.
-      tested(g.w, g.h, untouchable(), untouchable(), g.s1, g.s2, g.sd,
-             static_cast<int16_t *>(untouchable()));
-      continue;
-    }
     Plane<int16_t> got(g.w, g.h, g.sd, g.misd);
     Placed<int16_t> out(got, g.misd);
+    if (g.w <= 0 || g.h <= 0) {
+      // Reads nothing (any access to the sources faults) and writes nothing: every
+      // byte around the empty output stays a guard byte.
+      tested(g.w, g.h, untouchable(), untouchable(), g.s1, g.s2, got.stride(),
+             static_cast<int16_t *>(out.data()));
+      out.copy_to(got);
+      const std::string written = find_guard_write(got);
+      if (!written.empty()) {
+        chk.fail(written + " " + g.str());
+        return false;
+      }
+      continue;
+    }
     Rng rng(g.seed);
     const Plane<T1> a = source_block<T1>(g, 1, g.w, g.h, rng);
     const Plane<T2> b = source_block<T2>(g, 2, g.w, g.h, rng);

@@ -147,8 +147,8 @@ class Placed {
   uint8_t *origin_ = nullptr;
 };
 
-// Sizes of the generic kernels: empty and negative ones, every width up to 17 and
-// awkward ones up to 128.
+// Sizes of the generic kernels: empty and negative ones (down to INT_MIN), every
+// width up to 17 and awkward ones up to 128.
 const std::vector<int> &generic_widths();
 const std::vector<int> &generic_heights();
 
