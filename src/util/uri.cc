@@ -50,6 +50,7 @@ int hex_digit(char c) {
 bool escaped_fits(const char *text) {
   const size_t len = strnlen(text, static_cast<size_t>(kMaxLength) + 1);
   if (len <= static_cast<size_t>(kMaxLength / 3)) return true;
+  if (len > static_cast<size_t>(kMaxLength)) return false;
   size_t blanks = 0;
   for (size_t i = 0; i < len; i++) blanks += text[i] == ' ';
   return len + 2 * blanks <= static_cast<size_t>(kMaxLength);
