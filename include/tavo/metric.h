@@ -13,9 +13,12 @@ extern "C" {
 
 /* Blocks are given by the address of their top-left sample and a row stride counted
  * in samples of the block's own type (bytes for 8-bit blocks, 16-bit units for 16-bit
- * blocks); strides are non-negative. A fixed-size kernel's block is W samples wide
- * and H rows tall, written WxH in its name. Only the WxH samples of each block are
- * read (the generic SATD excepted, see below). The kernels check no argument.
+ * blocks); strides are non-negative. A block may lie at any address: 16-bit samples
+ * need no alignment, neither in the sources nor in a residual's output, nor in the
+ * block of tavo_hadamard4x4. A fixed-size kernel's block is W samples wide and H rows
+ * tall, written WxH in its name. Only the WxH samples of each block are read (the
+ * generic SATD excepted, see below). The kernels check no argument; a generic kernel
+ * given a width or height of 0 or less (INT_MIN included) reads and writes nothing.
  *
  * Sample types by suffix: none, unsigned 8-bit against unsigned 8-bit; _16, 16-bit
  * against 16-bit; _bi, a signed 16-bit block already formed by bi-prediction against

@@ -69,11 +69,13 @@ TAVO_API char *tavo_str_move_to_nextl(const char *text);
 
 /* The splits set *len and, where 'next' is not null, *next: the byte after the
  * delimiter, or null when nothing follows it. Each first sets *len to 0 and *next
- * to null, and returns -1 for an empty text. */
+ * to null, and returns -1 for an empty text and for a first piece longer than
+ * INT_MAX bytes, which *len cannot count (*len stays 0, *next null). */
 
 /* Splits at the first 'tok', line feed or carriage return: *len counts the bytes
  * before it (the whole text when there is none). Returns 0 for any text that is not
- * empty. A 'tok' of 0 matches nothing but the line breaks. */
+ * empty, unless that count exceeds INT_MAX. A 'tok' of 0 matches nothing but the
+ * line breaks. */
 TAVO_API int tavo_str_parse_by_ctok(const char *text, char tok, int *len, char **next);
 
 /* Splits at the first occurrence of the text 'tok' or the first line feed or
@@ -97,8 +99,9 @@ TAVO_API int tavo_str_parse_one_line(const char *text, int *len, char **next);
  * that rest is; without a host it is the rest of the line as it stands
  * (file:///tmp/a gives "/tmp/a"). Returns 0, or -1 when the line holds no
  * "://", nothing after it, or a ":" that no port follows; the parts found before a
- * -1 keep their values. Room needed: strlen(text) + 1 bytes for each of scheme, host
- * and port, one more for path. */
+ * -1 keep their values. Texts and parts of any length are split, also beyond
+ * INT_MAX bytes. Room needed: strlen(text) + 1 bytes for each of scheme, host and
+ * port, one more for path. */
 TAVO_API int tavo_str_parse_uri(const char *text, char *scheme, char *host, char *port, char *path,
                                 char **next);
 
@@ -107,14 +110,17 @@ TAVO_API int tavo_str_get_one_az09(void);
 
 /* Copies 'text' to 'out' with every blank written as "%20" (nothing else is
  * escaped) and a terminating zero; returns the bytes written before the zero.
- * 'out' needs 3 * strlen(text) + 1 bytes. */
+ * A result longer than INT_MAX bytes, which the int cannot count, is refused: -1,
+ * and 'out' gets the empty string and nothing more. 'out' needs
+ * 3 * strlen(text) + 1 bytes. */
 TAVO_API int tavo_str_conv_a2uri(const char *text, char *out);
 
 /* Copies 'text' to 'out' with every "%" and the two bytes after it written as the
  * byte they spell in hexadecimal (either case; any other byte counts as 0) and a
  * terminating zero; returns the bytes written before the zero, which may include
  * zero bytes. A "%" with fewer than two bytes after it takes the missing digits as
- * 0 and ends the text. 'out' needs strlen(text) + 1 bytes. */
+ * 0 and ends the text. A result longer than INT_MAX bytes is refused: -1, and 'out'
+ * gets the empty string and nothing more. 'out' needs strlen(text) + 1 bytes. */
 TAVO_API int tavo_str_conv_uri2a(const char *text, char *out);
 
 #ifdef __cplusplus

@@ -9,36 +9,47 @@
 #include <utility>
 
 #include "base/common.h"
+#include "metric/samples.h"
 
 namespace tavo {
 namespace neon {
 
 // Rows of 4 bytes (4 8-bit or 2 16-bit samples) into the 32-bit lanes, row ri into
-// lane i. The first load replicates, so no lane is left unset.
+// lane i. The first load replicates, so no lane is left unset. The rows may lie at
+// any address: memcpy loads into lanes compile to the same LD1R and lane LD1s.
 TAVO_INLINE uint32x2_t load4_x2(const void *r0, const void *r1) {
-  uint32x2_t v = vld1_dup_u32(static_cast<const uint32_t *>(r0));
-  return vld1_lane_u32(static_cast<const uint32_t *>(r1), v, 1);
+  return vset_lane_u32(load<uint32_t>(r1), vdup_n_u32(load<uint32_t>(r0)), 1);
 }
 TAVO_INLINE uint32x4_t load4_x4(const void *r0, const void *r1, const void *r2, const void *r3) {
-  uint32x4_t v = vld1q_dup_u32(static_cast<const uint32_t *>(r0));
-  v = vld1q_lane_u32(static_cast<const uint32_t *>(r1), v, 1);
-  v = vld1q_lane_u32(static_cast<const uint32_t *>(r2), v, 2);
-  return vld1q_lane_u32(static_cast<const uint32_t *>(r3), v, 3);
+  uint32x4_t v = vdupq_n_u32(load<uint32_t>(r0));
+  v = vsetq_lane_u32(load<uint32_t>(r1), v, 1);
+  v = vsetq_lane_u32(load<uint32_t>(r2), v, 2);
+  return vsetq_lane_u32(load<uint32_t>(r3), v, 3);
 }
 
 // Rows of 2 bytes into the 16-bit lanes, row ri into lane i; a pair of rows leaves
 // lanes 2 and 3 at 0.
 TAVO_INLINE uint16x4_t load2_x2(const void *r0, const void *r1) {
   uint16x4_t v = vdup_n_u16(0);
-  v = vld1_lane_u16(static_cast<const uint16_t *>(r0), v, 0);
-  return vld1_lane_u16(static_cast<const uint16_t *>(r1), v, 1);
+  v = vset_lane_u16(load<uint16_t>(r0), v, 0);
+  return vset_lane_u16(load<uint16_t>(r1), v, 1);
 }
 TAVO_INLINE uint16x4_t load2_x4(const void *r0, const void *r1, const void *r2, const void *r3) {
-  uint16x4_t v = vld1_dup_u16(static_cast<const uint16_t *>(r0));
-  v = vld1_lane_u16(static_cast<const uint16_t *>(r1), v, 1);
-  v = vld1_lane_u16(static_cast<const uint16_t *>(r2), v, 2);
-  return vld1_lane_u16(static_cast<const uint16_t *>(r3), v, 3);
+  uint16x4_t v = vdup_n_u16(load<uint16_t>(r0));
+  v = vset_lane_u16(load<uint16_t>(r1), v, 1);
+  v = vset_lane_u16(load<uint16_t>(r2), v, 2);
+  return vset_lane_u16(load<uint16_t>(r3), v, 3);
 }
+
+// Vectors of 16-bit samples at any address. Blocks are addressed in bytes (see
+// samples.h); the byte-element loads and stores are the very instructions of the
+// 16-bit ones and assume no alignment.
+TAVO_INLINE int16x8_t load_s16x8(const uint8_t *p) { return vreinterpretq_s16_u8(vld1q_u8(p)); }
+TAVO_INLINE uint16x8_t load_u16x8(const uint8_t *p) { return vreinterpretq_u16_u8(vld1q_u8(p)); }
+TAVO_INLINE int16x4_t load_s16x4(const uint8_t *p) { return vreinterpret_s16_u8(vld1_u8(p)); }
+TAVO_INLINE uint16x4_t load_u16x4(const uint8_t *p) { return vreinterpret_u16_u8(vld1_u8(p)); }
+TAVO_INLINE void store_16x8(uint8_t *p, uint16x8_t v) { vst1q_u8(p, vreinterpretq_u8_u16(v)); }
+TAVO_INLINE void store_16x4(uint8_t *p, uint16x4_t v) { vst1_u8(p, vreinterpret_u8_u16(v)); }
 
 // Calls f(i) for i = 0 .. N-1, each i a compile-time constant (a
 // std::integral_constant): straight-line code whatever the compiler's unrolling
@@ -63,22 +74,23 @@ TAVO_INLINE uint8x16_t load16_advance(const uint8_t *&p, ptrdiff_t stride) {
   return v;
 }
 
-// The rows of a block in groups of four: row(k) is row k of the current group and
-// next() moves on by four rows. The addresses are kept as integers: formed from
-// pointers, GCC derives each row's address from the previous row's with one addition
-// per row, where this form lets every load take its row offset from a register.
-template <typename T>
+// The rows of a block in groups of four: row(k) is the byte address of row k of the
+// current group and next() moves on by four rows. B is uint8_t or const uint8_t; the
+// stride counts bytes. The addresses are kept as integers: formed from pointers, GCC
+// derives each row's address from the previous row's with one addition per row,
+// where this form lets every load take its row offset from a register.
+template <typename B>
 class Rows4 {
  public:
-  Rows4(T *p, ptrdiff_t stride)
+  Rows4(B *p, ptrdiff_t stride)
       : p_(reinterpret_cast<uintptr_t>(p)),
-        s1_(static_cast<uintptr_t>(stride) * sizeof(T)),
+        s1_(static_cast<uintptr_t>(stride)),
         s2_(s1_ << 1),
         s3_(s1_ * 3),
         s4_(s1_ << 2) {}
-  TAVO_INLINE T *row(int k) const {
+  TAVO_INLINE B *row(int k) const {
     const uintptr_t off = k == 0 ? 0 : k == 1 ? s1_ : k == 2 ? s2_ : s3_;
-    return reinterpret_cast<T *>(p_ + off);
+    return reinterpret_cast<B *>(p_ + off);
   }
   TAVO_INLINE void next() { p_ += s4_; }
   TAVO_INLINE void next1() { p_ += s1_; }

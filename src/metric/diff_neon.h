@@ -15,31 +15,33 @@
 namespace tavo {
 namespace neon {
 
+// Blocks and outputs are addressed in bytes, strides in bytes (samples.h).
+
 // 4 rows of 2 values held in the 32-bit lanes of v (row i in lane i).
-TAVO_INLINE void store_w2_x4(int16_t *d, ptrdiff_t sd, uint16x8_t v) {
+TAVO_INLINE void store_w2_x4(uint8_t *d, ptrdiff_t sd, uint16x8_t v) {
   const uint32x4_t w = vreinterpretq_u32_u16(v);
-  vst1q_lane_u32(reinterpret_cast<uint32_t *>(d), w, 0);
-  vst1q_lane_u32(reinterpret_cast<uint32_t *>(d + sd), w, 1);
-  vst1q_lane_u32(reinterpret_cast<uint32_t *>(d + 2 * sd), w, 2);
-  vst1q_lane_u32(reinterpret_cast<uint32_t *>(d + 3 * sd), w, 3);
+  store<uint32_t>(d, vgetq_lane_u32(w, 0));
+  store<uint32_t>(d + sd, vgetq_lane_u32(w, 1));
+  store<uint32_t>(d + 2 * sd, vgetq_lane_u32(w, 2));
+  store<uint32_t>(d + 3 * sd, vgetq_lane_u32(w, 3));
 }
 
 // 2 rows of 4 values, the first in the low half of v.
-TAVO_INLINE void store_w4_x2(int16_t *d, ptrdiff_t sd, uint16x8_t v) {
-  vst1_s16(d, vreinterpret_s16_u16(vget_low_u16(v)));
-  vst1_s16(d + sd, vreinterpret_s16_u16(vget_high_u16(v)));
+TAVO_INLINE void store_w4_x2(uint8_t *d, ptrdiff_t sd, uint16x8_t v) {
+  store_16x4(d, vget_low_u16(v));
+  store_16x4(d + sd, vget_high_u16(v));
 }
 
 // 8-bit samples: exact differences.
 template <int W, int H>
 TAVO_INLINE void diff_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
-                         ptrdiff_t sd, int16_t *d) {
+                         ptrdiff_t sd, uint8_t *d) {
   if constexpr (W == 2 && H == 2) {
     const uint16x8_t v = vsubl_u8(vreinterpret_u8_u16(load2_x2(a, a + sa)),
                                   vreinterpret_u8_u16(load2_x2(b, b + sb)));
     const uint32x4_t w = vreinterpretq_u32_u16(v);
-    vst1q_lane_u32(reinterpret_cast<uint32_t *>(d), w, 0);
-    vst1q_lane_u32(reinterpret_cast<uint32_t *>(d + sd), w, 1);
+    store<uint32_t>(d, vgetq_lane_u32(w, 0));
+    store<uint32_t>(d + sd, vgetq_lane_u32(w, 1));
   } else if constexpr (W == 2) {
     static_assert(H == 4, "2-wide 8-bit residuals are 2 or 4 rows tall");
     store_w2_x4(d, sd,
@@ -58,16 +60,15 @@ TAVO_INLINE void diff_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdi
     }
   } else if constexpr (W == 8 || W == 16) {
     Rows4<const uint8_t> ra(a, sa), rb(b, sb);
-    Rows4<int16_t> rd(d, sd);
+    Rows4<uint8_t> rd(d, sd);
     for_rows4<H>(
         [&](auto k) {
           if constexpr (W == 8) {
-            vst1q_s16(rd.row(k),
-                      vreinterpretq_s16_u16(vsubl_u8(vld1_u8(ra.row(k)), vld1_u8(rb.row(k)))));
+            store_16x8(rd.row(k), vsubl_u8(vld1_u8(ra.row(k)), vld1_u8(rb.row(k))));
           } else {
             const uint8x16_t va = vld1q_u8(ra.row(k)), vb = vld1q_u8(rb.row(k));
-            vst1q_s16(rd.row(k), vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb))));
-            vst1q_s16(rd.row(k) + 8, vreinterpretq_s16_u16(vsubl_high_u8(va, vb)));
+            store_16x8(rd.row(k), vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
+            store_16x8(rd.row(k) + 16, vsubl_high_u8(va, vb));
           }
         },
         ra, rb, rd);
@@ -76,8 +77,8 @@ TAVO_INLINE void diff_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdi
     for (int y = 0; y < H; y++, a += sa, b += sb, d += sd) {
       for (int x = 0; x < W; x += 16) {
         const uint8x16_t va = vld1q_u8(a + x), vb = vld1q_u8(b + x);
-        vst1q_s16(d + x, vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb))));
-        vst1q_s16(d + x + 8, vreinterpretq_s16_u16(vsubl_high_u8(va, vb)));
+        store_16x8(d + 2 * x, vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
+        store_16x8(d + 2 * x + 16, vsubl_high_u8(va, vb));
       }
     }
   }
@@ -85,54 +86,51 @@ TAVO_INLINE void diff_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdi
 
 // 16-bit samples: the wrapping 16-bit subtraction.
 template <int W, int H>
-TAVO_INLINE void diff_u16(const uint16_t *a, const uint16_t *b, ptrdiff_t sa, ptrdiff_t sb,
-                          ptrdiff_t sd, int16_t *d) {
+TAVO_INLINE void diff_u16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
+                          ptrdiff_t sd, uint8_t *d) {
   if constexpr (W == 2 && H == 2) {
     const uint16x4_t v = vsub_u16(vreinterpret_u16_u32(load4_x2(a, a + sa)),
                                   vreinterpret_u16_u32(load4_x2(b, b + sb)));
     const uint32x2_t w = vreinterpret_u32_u16(v);
-    vst1_lane_u32(reinterpret_cast<uint32_t *>(d), w, 0);
-    vst1_lane_u32(reinterpret_cast<uint32_t *>(d + sd), w, 1);
+    store<uint32_t>(d, vget_lane_u32(w, 0));
+    store<uint32_t>(d + sd, vget_lane_u32(w, 1));
   } else if constexpr (W == 2) {
     for (int y = 0; y < H; y += 4, a += 4 * sa, b += 4 * sb, d += 4 * sd)
       store_w2_x4(d, sd,
                   vsubq_u16(vreinterpretq_u16_u32(load4_x4(a, a + sa, a + 2 * sa, a + 3 * sa)),
                             vreinterpretq_u16_u32(load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb))));
   } else if constexpr (W == 4 && H == 2) {
-    vst1_s16(d, vreinterpret_s16_u16(vsub_u16(vld1_u16(a), vld1_u16(b))));
-    vst1_s16(d + sd, vreinterpret_s16_u16(vsub_u16(vld1_u16(a + sa), vld1_u16(b + sb))));
+    store_16x4(d, vsub_u16(load_u16x4(a), load_u16x4(b)));
+    store_16x4(d + sd, vsub_u16(load_u16x4(a + sa), load_u16x4(b + sb)));
   } else if constexpr (W == 4 || W == 8) {
-    Rows4<const uint16_t> ra(a, sa), rb(b, sb);
-    Rows4<int16_t> rd(d, sd);
+    Rows4<const uint8_t> ra(a, sa), rb(b, sb);
+    Rows4<uint8_t> rd(d, sd);
     for_rows4<H>(
         [&](auto k) {
           if constexpr (W == 4)
-            vst1_s16(rd.row(k),
-                     vreinterpret_s16_u16(vsub_u16(vld1_u16(ra.row(k)), vld1_u16(rb.row(k)))));
+            store_16x4(rd.row(k), vsub_u16(load_u16x4(ra.row(k)), load_u16x4(rb.row(k))));
           else
-            vst1q_s16(rd.row(k),
-                      vreinterpretq_s16_u16(vsubq_u16(vld1q_u16(ra.row(k)), vld1q_u16(rb.row(k)))));
+            store_16x8(rd.row(k), vsubq_u16(load_u16x8(ra.row(k)), load_u16x8(rb.row(k))));
         },
         ra, rb, rd);
   } else {
     static_assert(W % 8 == 0, "16-bit residual rows are 2, 4 or a multiple of 8 wide");
     for (int y = 0; y < H; y++, a += sa, b += sb, d += sd)
       for (int x = 0; x < W; x += 8)
-        vst1q_s16(d + x, vreinterpretq_s16_u16(vsubq_u16(vld1q_u16(a + x), vld1q_u16(b + x))));
+        store_16x8(d + 2 * x, vsubq_u16(load_u16x8(a + 2 * x), load_u16x8(b + 2 * x)));
   }
 }
 
 // Signed 16-bit against 8-bit samples (4x4 only): the 8-bit row is zero-extended and
 // the subtraction wraps in 16 bits.
 template <int W, int H>
-TAVO_INLINE void diff_bi(const int16_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
-                         ptrdiff_t sd, int16_t *d) {
+TAVO_INLINE void diff_bi(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
+                         ptrdiff_t sd, uint8_t *d) {
   static_assert(W == 4 && H == 4, "the bi residual is 4x4");
   const uint8x16_t vb = vreinterpretq_u8_u32(load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb));
   const uint16x8_t b01 = vmovl_u8(vget_low_u8(vb)), b23 = vmovl_high_u8(vb);
-  const uint16x8_t a01 = vreinterpretq_u16_s16(vcombine_s16(vld1_s16(a), vld1_s16(a + sa)));
-  const uint16x8_t a23 =
-      vreinterpretq_u16_s16(vcombine_s16(vld1_s16(a + 2 * sa), vld1_s16(a + 3 * sa)));
+  const uint16x8_t a01 = vcombine_u16(load_u16x4(a), load_u16x4(a + sa));
+  const uint16x8_t a23 = vcombine_u16(load_u16x4(a + 2 * sa), load_u16x4(a + 3 * sa));
   store_w4_x2(d, sd, vsubq_u16(a01, b01));
   store_w4_x2(d + 2 * sd, sd, vsubq_u16(a23, b23));
 }
@@ -140,14 +138,15 @@ TAVO_INLINE void diff_bi(const int16_t *a, const uint8_t *b, ptrdiff_t sa, ptrdi
 template <int W, int H, typename T1, typename T2>
 TAVO_INLINE void diff(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
                       int16_t *out) {
-  const T1 *a = static_cast<const T1 *>(src1);
-  const T2 *b = static_cast<const T2 *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
+  const ptrdiff_t sd = stride_bytes<int16_t>(s_diff);
   if constexpr (std::is_same_v<T1, uint8_t>)
-    diff_u8<W, H>(a, b, s_src1, s_src2, s_diff, out);
+    diff_u8<W, H>(a, b, sa, sb, sd, bytes_of(out));
   else if constexpr (std::is_same_v<T2, uint8_t>)
-    diff_bi<W, H>(a, b, s_src1, s_src2, s_diff, out);
+    diff_bi<W, H>(a, b, sa, sb, sd, bytes_of(out));
   else
-    diff_u16<W, H>(a, b, s_src1, s_src2, s_diff, out);
+    diff_u16<W, H>(a, b, sa, sb, sd, bytes_of(out));
 }
 
 // Generic residual: rows in steps of 16 8-bit (8 16-bit) samples, then one step of
@@ -155,35 +154,39 @@ TAVO_INLINE void diff(const void *src1, const void *src2, int s_src1, int s_src2
 template <typename T>
 TAVO_INLINE void diff_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2,
                           int s_diff, int16_t *out) {
-  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
   // The common block sizes take the straight-line fixed-size kernels.
   if (w == 16) {
-    if (h == 16) return diff<16, 16, T, T>(a, b, s_src1, s_src2, s_diff, out);
-    if (h == 8) return diff<16, 8, T, T>(a, b, s_src1, s_src2, s_diff, out);
+    if (h == 16) return diff<16, 16, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
+    if (h == 8) return diff<16, 8, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
   } else if (w == 8) {
-    if (h == 8) return diff<8, 8, T, T>(a, b, s_src1, s_src2, s_diff, out);
-    if (h == 16) return diff<8, 16, T, T>(a, b, s_src1, s_src2, s_diff, out);
+    if (h == 8) return diff<8, 8, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
+    if (h == 16) return diff<8, 16, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
   }
   if (w <= 0 || h <= 0) return;
-  for (int y = 0; y < h; y++, a += s_src1, b += s_src2, out += s_diff) {
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  uint8_t *d = bytes_of(out);
+  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
+  const ptrdiff_t sd = stride_bytes<int16_t>(s_diff);
+  for (int y = 0; y < h; y++, a += sa, b += sb, d += sd) {
     int x = 0;
     if constexpr (std::is_same_v<T, uint8_t>) {
       for (; x + 16 <= w; x += 16) {
         const uint8x16_t va = vld1q_u8(a + x), vb = vld1q_u8(b + x);
-        vst1q_s16(out + x, vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb))));
-        vst1q_s16(out + x + 8, vreinterpretq_s16_u16(vsubl_high_u8(va, vb)));
+        store_16x8(d + 2 * x, vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
+        store_16x8(d + 2 * x + 16, vsubl_high_u8(va, vb));
       }
-      if (w & 8)
-        vst1q_s16(out + x, vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a + x), vld1_u8(b + x))));
+      if (w & 8) store_16x8(d + 2 * x, vsubl_u8(vld1_u8(a + x), vld1_u8(b + x)));
       x = w & ~7;
     } else {
       for (; x + 8 <= w; x += 8)
-        vst1q_s16(out + x, vreinterpretq_s16_u16(vsubq_u16(vld1q_u16(a + x), vld1q_u16(b + x))));
-      if (w & 4)
-        vst1_s16(out + x, vreinterpret_s16_u16(vsub_u16(vld1_u16(a + x), vld1_u16(b + x))));
+        store_16x8(d + 2 * x, vsubq_u16(load_u16x8(a + 2 * x), load_u16x8(b + 2 * x)));
+      if (w & 4) store_16x4(d + 2 * x, vsub_u16(load_u16x4(a + 2 * x), load_u16x4(b + 2 * x)));
       x = w & ~3;
     }
-    for (; x < w; x++) out[x] = static_cast<int16_t>(static_cast<uint16_t>(a[x] - b[x]));
+    for (; x < w; x++) {
+      const int v = sample<T>(a, x) - sample<T>(b, x);
+      set_sample(d, x, static_cast<int16_t>(static_cast<uint16_t>(v)));
+    }
   }
 }
 

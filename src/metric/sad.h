@@ -4,6 +4,7 @@
 #define TAVO_SRC_METRIC_SAD_H
 
 #include "base/common.h"
+#include "metric/samples.h"
 
 namespace tavo {
 
@@ -29,17 +30,19 @@ TAVO_INLINE uint32_t sad_term(T1 a, T2 b) {
   return static_cast<uint32_t>(abs16(d));
 }
 
-// The SAD of w x h samples, w and h positive. The sum is formed modulo 2^32, which is
-// exact for every fixed size (at most 4096 terms of at most 65537).
+// The SAD of w x h samples, w and h positive, of T1 samples at src1 against T2
+// samples at src2 (any address; strides in samples). The sum is formed modulo 2^32,
+// which is exact for every fixed size (at most 4096 terms of at most 65537).
 template <typename T1, typename T2>
-TAVO_INLINE uint32_t sad_block(int w, int h, const T1 *a, const T2 *b, ptrdiff_t s_a,
+TAVO_INLINE uint32_t sad_block(int w, int h, const void *src1, const void *src2, ptrdiff_t s_a,
                                ptrdiff_t s_b) {
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   uint32_t sum = 0;
-  for (int y = 0; y < h; y++, a += s_a, b += s_b) {
+  for (int y = 0; y < h; y++, a += stride_bytes<T1>(s_a), b += stride_bytes<T2>(s_b)) {
     // Kept as a loop so that the vectoriser sees it before the complete unroller
     // turns a fixed row into scalar code.
 #pragma GCC unroll 1
-    for (int x = 0; x < w; x++) sum += sad_term(a[x], b[x]);
+    for (int x = 0; x < w; x++) sum += sad_term(sample<T1>(a, x), sample<T2>(b, x));
   }
   return sum;
 }
@@ -47,16 +50,14 @@ TAVO_INLINE uint32_t sad_block(int w, int h, const T1 *a, const T2 *b, ptrdiff_t
 // Fixed-size SAD of a W x H block of T1 samples against one of T2 samples.
 template <int W, int H, typename T1, typename T2>
 TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) {
-  return static_cast<int>(sad_block(W, H, static_cast<const T1 *>(src1),
-                                    static_cast<const T2 *>(src2), s_src1, s_src2));
+  return static_cast<int>(sad_block<T1, T2>(W, H, src1, src2, s_src1, s_src2));
 }
 
 // Generic SAD: 0 when w or h is 0 or negative, and then nothing is read.
 template <typename T>
 TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
   if (w <= 0 || h <= 0) return 0;
-  return static_cast<int>(
-      sad_block(w, h, static_cast<const T *>(src1), static_cast<const T *>(src2), s_src1, s_src2));
+  return static_cast<int>(sad_block<T, T>(w, h, src1, src2, s_src1, s_src2));
 }
 
 }  // namespace ref

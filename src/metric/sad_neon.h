@@ -116,31 +116,33 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
 }
 
 // ---- 16-bit and bi samples --------------------------------------------------------
+// Blocks addressed in bytes, strides in bytes (samples.h).
 
 TAVO_INLINE int32x4_t add_abs16(int32x4_t acc, int32x4_t d) { return vaddq_s32(acc, abs16x4(d)); }
 
 // 8 and 4 samples of a second block as signed 16-bit values: 16-bit samples as they
 // are, 8-bit ones zero-extended.
 template <typename T>
-TAVO_INLINE int16x8_t load_s16x8(const T *p) {
+TAVO_INLINE int16x8_t load_b_s16x8(const uint8_t *p) {
   if constexpr (std::is_same_v<T, uint8_t>)
     return vreinterpretq_s16_u16(vmovl_u8(vld1_u8(p)));
   else
-    return vld1q_s16(p);
+    return load_s16x8(p);
 }
 template <typename T>
-TAVO_INLINE int16x4_t load_s16x4(const T *p) {
+TAVO_INLINE int16x4_t load_b_s16x4(const uint8_t *p) {
   if constexpr (std::is_same_v<T, uint8_t>)
-    return vreinterpret_s16_u16(vget_low_u16(
-        vmovl_u8(vreinterpret_u8_u32(vld1_dup_u32(reinterpret_cast<const uint32_t *>(p))))));
+    return vreinterpret_s16_u16(
+        vget_low_u16(vmovl_u8(vreinterpret_u8_u32(vdup_n_u32(load<uint32_t>(p))))));
   else
-    return vld1_s16(p);
+    return load_s16x4(p);
 }
 
 // Differences widened exactly to 32 bits and their abs16 summed in 32-bit lanes: a
 // term is at most 65537, so no lane of a block of at most 4096 terms overflows.
 template <int W, int H, typename T2>
-TAVO_INLINE uint32_t sad_s16(const int16_t *a, const T2 *b, ptrdiff_t sa, ptrdiff_t sb) {
+TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+  constexpr int kB = sizeof(T2);
   int32x4_t acc[2] = {vdupq_n_s32(0), vdupq_n_s32(0)};
   if constexpr (W == 2) {
     static_assert(std::is_same_v<T2, int16_t>, "2-wide rows only for 16-bit blocks");
@@ -157,12 +159,13 @@ TAVO_INLINE uint32_t sad_s16(const int16_t *a, const T2 *b, ptrdiff_t sa, ptrdif
     }
   } else if constexpr (W == 4) {
     for (int y = 0; y < H; y++)
-      acc[y & 1] = add_abs16(acc[y & 1], vsubl_s16(vld1_s16(a + y * sa), load_s16x4(b + y * sb)));
+      acc[y & 1] =
+          add_abs16(acc[y & 1], vsubl_s16(load_s16x4(a + y * sa), load_b_s16x4<T2>(b + y * sb)));
   } else {
     static_assert(W % 8 == 0, "16-bit SAD rows are 2, 4 or a multiple of 8 wide");
     for (int y = 0; y < H; y++, a += sa, b += sb) {
       for (int x = 0; x < W; x += 8) {
-        const int16x8_t va = vld1q_s16(a + x), vb = load_s16x8(b + x);
+        const int16x8_t va = load_s16x8(a + 2 * x), vb = load_b_s16x8<T2>(b + kB * x);
         acc[0] = add_abs16(acc[0], vsubl_s16(vget_low_s16(va), vget_low_s16(vb)));
         acc[1] = add_abs16(acc[1], vsubl_high_s16(va, vb));
       }
@@ -175,12 +178,12 @@ TAVO_INLINE uint32_t sad_s16(const int16_t *a, const T2 *b, ptrdiff_t sa, ptrdif
 
 template <int W, int H, typename T1, typename T2>
 TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const T1 *a = static_cast<const T1 *>(src1);
-  const T2 *b = static_cast<const T2 *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   if constexpr (std::is_same_v<T1, uint8_t>)
     return static_cast<int>(sad_u8<W, H>(a, b, s_src1, s_src2));
   else
-    return static_cast<int>(sad_s16<W, H>(a, b, s_src1, s_src2));
+    return static_cast<int>(
+        sad_s16<W, H, T2>(a, b, stride_bytes<T1>(s_src1), stride_bytes<T2>(s_src2)));
 }
 
 // Generic SAD: rows in steps of 16 bytes (8 16-bit samples), then one step of 8 (4)
@@ -188,20 +191,21 @@ TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) 
 // like the reference's; within the caller's bound they are exact.
 template <typename T>
 TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
   // The common block sizes take the straight-line fixed-size kernels.
   if (w == 16) {
-    if (h == 16) return sad<16, 16, T, T>(a, b, s_src1, s_src2);
-    if (h == 8) return sad<16, 8, T, T>(a, b, s_src1, s_src2);
+    if (h == 16) return sad<16, 16, T, T>(src1, src2, s_src1, s_src2);
+    if (h == 8) return sad<16, 8, T, T>(src1, src2, s_src1, s_src2);
   } else if (w == 8) {
-    if (h == 8) return sad<8, 8, T, T>(a, b, s_src1, s_src2);
-    if (h == 16) return sad<8, 16, T, T>(a, b, s_src1, s_src2);
+    if (h == 8) return sad<8, 8, T, T>(src1, src2, s_src1, s_src2);
+    if (h == 16) return sad<8, 16, T, T>(src1, src2, s_src1, s_src2);
   }
   if (w <= 0 || h <= 0) return 0;
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
   uint32_t tail = 0;
   if constexpr (std::is_same_v<T, uint8_t>) {
     uint32x4_t total = vdupq_n_u32(0);
-    for (int y = 0; y < h; y++, a += s_src1, b += s_src2) {
+    for (int y = 0; y < h; y++, a += sa, b += sb) {
       // A step adds 2 terms to a 16-bit lane: runs of at most 128 steps, then the
       // lanes are widened into the total. Rows up to 2047 samples are one run.
       int x = 0;
@@ -223,16 +227,18 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
     return static_cast<int>(vaddvq_u32(total) + tail);
   } else {
     int32x4_t acc[2] = {vdupq_n_s32(0), vdupq_n_s32(0)};
-    for (int y = 0; y < h; y++, a += s_src1, b += s_src2) {
+    for (int y = 0; y < h; y++, a += sa, b += sb) {
       int x = 0;
       for (; x + 8 <= w; x += 8) {
-        const int16x8_t va = vld1q_s16(a + x), vb = vld1q_s16(b + x);
+        const int16x8_t va = load_s16x8(a + 2 * x), vb = load_s16x8(b + 2 * x);
         acc[0] = add_abs16(acc[0], vsubl_s16(vget_low_s16(va), vget_low_s16(vb)));
         acc[1] = add_abs16(acc[1], vsubl_high_s16(va, vb));
       }
-      if (w & 4) acc[0] = add_abs16(acc[0], vsubl_s16(vld1_s16(a + x), vld1_s16(b + x)));
+      if (w & 4)
+        acc[0] = add_abs16(acc[0], vsubl_s16(load_s16x4(a + 2 * x), load_s16x4(b + 2 * x)));
       const int x1 = w & ~3;
-      for (int i = 0; i < (w & 3); i++) tail += ref::sad_term(a[x1 + i], b[x1 + i]);
+      for (int i = 0; i < (w & 3); i++)
+        tail += ref::sad_term(sample<T>(a, x1 + i), sample<T>(b, x1 + i));
     }
     return static_cast<int>(static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1]))) + tail);
   }

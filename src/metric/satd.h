@@ -40,11 +40,13 @@ TAVO_INLINE int iabs(int v) { return v < 0 ? -v : v; }
 // Sum of the absolute 4x4 Hadamard coefficients of blk (16 values, row stride 4),
 // halved. Every coefficient is a sum of the 16 inputs with signs, so all have the
 // parity of the plain sum and the total is even: the halving loses nothing. A
-// coefficient is at most 16 * 32768, the total at most 2^23.
+// coefficient is at most 16 * 32768, the total at most 2^23. blk may lie at any
+// address.
 TAVO_INLINE int hadamard4x4(const int16_t *blk) {
+  const uint8_t *p = bytes_of(blk);
   int r[4][4];
   for (int y = 0; y < 4; y++)
-    for (int x = 0; x < 4; x++) r[y][x] = blk[4 * y + x];
+    for (int x = 0; x < 4; x++) r[y][x] = sample<int16_t>(p, 4 * y + x);
   for (int x = 0; x < 4; x++) hadamard4(r[0][x], r[1][x], r[2][x], r[3][x]);
   int sum = 0;
   for (int y = 0; y < 4; y++) {
@@ -69,11 +71,10 @@ TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_sr
 // against an unsigned 65535), so every coefficient and the sum stay below 2^31.
 template <typename T1, typename T2>
 TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const T1 *a = static_cast<const T1 *>(src1);
-  const T2 *b = static_cast<const T2 *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   int d[8][8];
-  for (int y = 0; y < 8; y++, a += s_src1, b += s_src2)
-    for (int x = 0; x < 8; x++) d[y][x] = int{a[x]} - int{b[x]};
+  for (int y = 0; y < 8; y++, a += stride_bytes<T1>(s_src1), b += stride_bytes<T2>(s_src2))
+    for (int x = 0; x < 8; x++) d[y][x] = int{sample<T1>(a, x)} - int{sample<T2>(b, x)};
   for (int y = 0; y < 8; y++) hadamard8(d[y]);
   int sum = 0;
   for (int x = 0; x < 8; x++) {
@@ -91,12 +92,13 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
 template <typename T>
 TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
   if (w <= 0 || h <= 0) return 0;
-  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   uint32_t sum = 0;
   for (int y = 0; y < h; y += 4) {
+    const uint8_t *ra = a + y * stride_bytes<T>(s_src1), *rb = b + y * stride_bytes<T>(s_src2);
     for (int x = 0; x < w; x += 4) {
-      sum += static_cast<uint32_t>(satd4x4<T, T>(a + ptrdiff_t{y} * s_src1 + x,
-                                                 b + ptrdiff_t{y} * s_src2 + x, s_src1, s_src2));
+      sum += static_cast<uint32_t>(
+          satd4x4<T, T>(ra + stride_bytes<T>(x), rb + stride_bytes<T>(x), s_src1, s_src2));
     }
   }
   return static_cast<int>(sum);

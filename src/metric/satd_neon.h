@@ -104,25 +104,25 @@ TAVO_INLINE uint32x4_t hadamard4x4_wide(int16x8_t r01, int16x8_t r23) {
   return vaddq_u32(columns4_s32(e0, e1), columns4_s32(e2, e3));
 }
 
+// blk at any address.
 TAVO_INLINE int hadamard4x4(const int16_t *blk) {
-  return static_cast<int>(vaddvq_u32(hadamard4x4_wide(vld1q_s16(blk), vld1q_s16(blk + 8))));
+  const uint8_t *p = bytes_of(blk);
+  return static_cast<int>(vaddvq_u32(hadamard4x4_wide(load_s16x8(p), load_s16x8(p + 16))));
 }
 
-// Rows 0 .. 3 of a 4x4 block of 16-bit samples, two rows per register.
-template <typename T>
-TAVO_INLINE void load_rows4x4(const T *p, ptrdiff_t s, uint16x8_t &r01, uint16x8_t &r23) {
-  const uint16_t *q = reinterpret_cast<const uint16_t *>(p);
-  r01 = vcombine_u16(vld1_u16(q), vld1_u16(q + s));
-  r23 = vcombine_u16(vld1_u16(q + 2 * s), vld1_u16(q + 3 * s));
+// Rows 0 .. 3 of a 4x4 block of 16-bit samples at byte address p, stride s in bytes,
+// two rows per register.
+TAVO_INLINE void load_rows4x4(const uint8_t *p, ptrdiff_t s, uint16x8_t &r01, uint16x8_t &r23) {
+  r01 = vcombine_u16(load_u16x4(p), load_u16x4(p + s));
+  r23 = vcombine_u16(load_u16x4(p + 2 * s), load_u16x4(p + 3 * s));
 }
 
 // The residual of the 4x4 residual kernels: exact for 8-bit samples, otherwise the
 // 16-bit wrapping difference, the second block's 8-bit samples zero-extended.
 template <typename T1, typename T2>
 TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const T1 *a = static_cast<const T1 *>(src1);
-  const T2 *b = static_cast<const T2 *>(src2);
-  const ptrdiff_t sa = s_src1, sb = s_src2;
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
   if constexpr (std::is_same_v<T1, uint8_t>) {
     const uint8x16_t va = vreinterpretq_u8_u32(load4_x4(a, a + sa, a + 2 * sa, a + 3 * sa));
     const uint8x16_t vb = vreinterpretq_u8_u32(load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb));
@@ -149,12 +149,12 @@ TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_sr
 
 template <typename T1, typename T2>
 TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const T1 *a = static_cast<const T1 *>(src1);
-  const T2 *b = static_cast<const T2 *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
   if constexpr (std::is_same_v<T1, uint8_t>) {
     int16x8_t d[8];
     for (int y = 0; y < 8; y++)
-      d[y] = vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a + y * s_src1), vld1_u8(b + y * s_src2)));
+      d[y] = vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a + y * sa), vld1_u8(b + y * sb)));
     // Rows: distances 4, 2, 1.
     for (int k = 4; k > 0; k >>= 1)
       for (int y = 0; y < 8; y++)
@@ -175,20 +175,19 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
     // sign-extended when signed, 8-bit ones zero-extended.
     int32x4_t lo[8], hi[8];
     for (int y = 0; y < 8; y++) {
-      const T1 *ra = a + y * s_src1;
-      const T2 *rb = b + y * s_src2;
+      const uint8_t *ra = a + y * sa, *rb = b + y * sb;
       uint16x8_t vb;
       if constexpr (std::is_same_v<T2, uint8_t>)
         vb = vmovl_u8(vld1_u8(rb));
       else
-        vb = vld1q_u16(rb);
+        vb = load_u16x8(rb);
       uint32x4_t wa_lo, wa_hi;
       if constexpr (std::is_same_v<T1, int16_t>) {
-        const int16x8_t va = vld1q_s16(ra);
+        const int16x8_t va = load_s16x8(ra);
         wa_lo = vreinterpretq_u32_s32(vmovl_s16(vget_low_s16(va)));
         wa_hi = vreinterpretq_u32_s32(vmovl_high_s16(va));
       } else {
-        const uint16x8_t va = vld1q_u16(ra);
+        const uint16x8_t va = load_u16x8(ra);
         wa_lo = vmovl_u16(vget_low_u16(va));
         wa_hi = vmovl_high_u16(va);
       }
@@ -219,8 +218,8 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
 template <typename T>
 TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
   if (w <= 0 || h <= 0) return 0;
-  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
-  const ptrdiff_t sa = s_src1, sb = s_src2;
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
   const int tiles = (w - 1) / 4 + 1;
   uint32x4_t total = vdupq_n_u32(0);
   for (int y = 0; y < h; y += 4, a += 4 * sa, b += 4 * sb) {
@@ -244,8 +243,8 @@ TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s
     } else {
       for (int t = 0; t < tiles; t++) {
         uint16x8_t a01, a23, b01, b23;
-        load_rows4x4(a + 4 * t, sa, a01, a23);
-        load_rows4x4(b + 4 * t, sb, b01, b23);
+        load_rows4x4(a + 8 * t, sa, a01, a23);
+        load_rows4x4(b + 8 * t, sb, b01, b23);
         total = vaddq_u32(total, hadamard4x4_wide(vreinterpretq_s16_u16(vsubq_u16(a01, b01)),
                                                   vreinterpretq_s16_u16(vsubq_u16(a23, b23))));
       }

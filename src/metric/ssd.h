@@ -17,11 +17,11 @@ template <typename T>
 TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, int s_src1,
                              int s_src2) {
   if (w <= 0 || h <= 0) return 0;
-  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   uint32_t sum = 0;
-  for (int y = 0; y < h; y++, a += s_src1, b += s_src2) {
+  for (int y = 0; y < h; y++, a += stride_bytes<T>(s_src1), b += stride_bytes<T>(s_src2)) {
     for (int x = 0; x < w; x++) {
-      const uint32_t t = static_cast<uint32_t>(abs16(int{a[x]} - int{b[x]}));
+      const uint32_t t = static_cast<uint32_t>(abs16(int{sample<T>(a, x)} - int{sample<T>(b, x)}));
       sum += t * t;
     }
   }

@@ -68,28 +68,30 @@ TAVO_INLINE uint32x4_t square_acc(uint32x4_t acc, int32x4_t d) {
   return vmlaq_u32(acc, t, t);
 }
 
-// 8 (or 4) 16-bit samples per step: exact 32-bit differences, abs16, and squares
-// multiplied and added modulo 2^32.
-TAVO_INLINE uint32x4_t ssd_row_s16(uint32x4_t acc, const int16_t *a, const int16_t *b, int w,
+// 8 (or 4) 16-bit samples per step from rows at any address: exact 32-bit
+// differences, abs16, and squares multiplied and added modulo 2^32.
+TAVO_INLINE uint32x4_t ssd_row_s16(uint32x4_t acc, const uint8_t *a, const uint8_t *b, int w,
                                    uint32_t &tail) {
   int x = 0;
   for (; x + 8 <= w; x += 8) {
-    const int16x8_t va = vld1q_s16(a + x), vb = vld1q_s16(b + x);
+    const int16x8_t va = load_s16x8(a + 2 * x), vb = load_s16x8(b + 2 * x);
     acc = square_acc(acc, vsubl_s16(vget_low_s16(va), vget_low_s16(vb)));
     acc = square_acc(acc, vsubl_high_s16(va, vb));
   }
-  if (w & 4) acc = square_acc(acc, vsubl_s16(vld1_s16(a + x), vld1_s16(b + x)));
+  if (w & 4) acc = square_acc(acc, vsubl_s16(load_s16x4(a + 2 * x), load_s16x4(b + 2 * x)));
   for (int i = w & ~3; i < w; i++) {
-    const uint32_t t = static_cast<uint32_t>(abs16(int{a[i]} - int{b[i]}));
+    const uint32_t t =
+        static_cast<uint32_t>(abs16(int{sample<int16_t>(a, i)} - int{sample<int16_t>(b, i)}));
     tail += t * t;
   }
   return acc;
 }
 
 // Any width: rows in steps of 16 (8) samples, one step of 8 (4) when that many
-// remain, then single samples.
+// remain, then single samples. Rows are addressed in bytes, strides in bytes.
 template <typename T>
-TAVO_NOINLINE uint32_t ssd_rows(int w, int h, const T *a, const T *b, ptrdiff_t sa, ptrdiff_t sb) {
+TAVO_NOINLINE uint32_t ssd_rows(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                                ptrdiff_t sb) {
   uint32x4_t acc = vdupq_n_u32(0);
   uint32_t tail = 0;
   for (int y = 0; y < h; y++, a += sa, b += sb) {
@@ -104,7 +106,7 @@ TAVO_NOINLINE uint32_t ssd_rows(int w, int h, const T *a, const T *b, ptrdiff_t 
 template <typename T>
 TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, int s_src1,
                              int s_src2) {
-  const T *a = static_cast<const T *>(src1), *b = static_cast<const T *>(src2);
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   if constexpr (std::is_same_v<T, uint8_t>) {
     if (w == 16) {
       if (h == 16) return ssd_block_u8<16, 16>(a, b, s_src1, s_src2);
@@ -115,7 +117,7 @@ TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, i
     }
   }
   if (w <= 0 || h <= 0) return 0;
-  return ssd_rows<T>(w, h, a, b, s_src1, s_src2);
+  return ssd_rows<T>(w, h, a, b, stride_bytes<T>(s_src1), stride_bytes<T>(s_src2));
 }
 
 }  // namespace neon

@@ -1,12 +1,17 @@
 // Scanners of zero-terminated text: white space, words, lines and token splits.
 //
-// Every loop stops at the terminator before it looks further, so no byte after it is
-// read, and every position handed back lies inside the text.
+// Every scan stops at the terminator, so no byte after it is read, and every
+// position handed back lies inside the text. Positions are pointers and lengths
+// ptrdiff_t, so a text of any length is scanned safely; a length that *len cannot
+// hold is refused.
+#include <string.h>
+
 #include "tavo/util.h"
 #include "util/chars.h"
 
-using tavo::chars::is_break;
+using tavo::chars::find_split;
 using tavo::chars::is_white;
+using tavo::chars::kMaxLength;
 using tavo::chars::or_null;
 
 namespace {
@@ -19,14 +24,6 @@ void clear(int *len, char **next) {
 
 void set_next(char **next, const char *p) {
   if (next) *next = or_null(p);
-}
-
-// The end of 'tok' when 's' begins with it, else null. Stops at the first byte that
-// differs, so it never passes the terminator of 's'.
-const char *skip_prefix(const char *s, const char *tok) {
-  for (; *tok; s++, tok++)
-    if (*s != *tok) return nullptr;
-  return s;
 }
 
 }  // namespace
@@ -61,55 +58,37 @@ TAVO_API char *tavo_str_move_to_nextl(const char *text) {
 TAVO_API int tavo_str_parse_by_ctok(const char *text, char tok, int *len, char **next) {
   clear(len, next);
   if (!*text) return -1;
-  int i = 0;
-  for (; text[i]; i++) {
-    if (text[i] == tok || is_break(text[i])) {
-      *len = i;
-      set_next(next, text + i + 1);
-      return 0;
-    }
-  }
-  *len = i;
+  // A 'tok' of 0 ends the set early: the line breaks alone.
+  const char stops[] = {'\n', '\r', tok, 0};
+  const size_t n = strcspn(text, stops);
+  if (n > static_cast<size_t>(kMaxLength)) return -1;
+  *len = static_cast<int>(n);
+  if (text[n]) set_next(next, text + n + 1);
   return 0;
 }
 
 TAVO_API int tavo_str_parse_by_stok(const char *text, const char *tok, int *len, char **next) {
   clear(len, next);
   if (!*text) return -1;
-  for (int i = 0; text[i]; i++) {
-    if (const char *after = skip_prefix(text + i, tok)) {
-      *len = i;
-      set_next(next, after);
-      return 0;
-    }
-    if (is_break(text[i])) {
-      *len = i;
-      set_next(next, text + i + 1);
-      return 0;
-    }
-  }
-  return -1;
+  const char *after;
+  const char *at = find_split(text, tok, &after);
+  if (!at || at - text > kMaxLength) return -1;
+  *len = static_cast<int>(at - text);
+  set_next(next, after);
+  return 0;
 }
 
 TAVO_API int tavo_str_parse_one_line(const char *text, int *len, char **next) {
   clear(len, next);
   if (!*text) return -1;
-  int i = 0;
-  for (; text[i]; i++) {
-    if (text[i] == '\n') {
-      *len = i;
-      set_next(next, text + i + 1);
-      return 0;
-    }
-    if (text[i] == '\r') {
-      if (text[i + 1] != '\n') return -1;  // a lone CR ends no line here
-      *len = i;
-      set_next(next, text + i + 2);
-      return 0;
-    }
-  }
-  *len = i;  // the last line, unterminated
-  return -1;
+  const size_t n = strcspn(text, "\n\r");
+  if (n > static_cast<size_t>(kMaxLength)) return -1;
+  const char *e = text + n;
+  if (e[0] == '\r' && e[1] != '\n') return -1;  // a lone CR ends no line here
+  *len = static_cast<int>(n);
+  if (!e[0]) return -1;  // the last line, unterminated
+  set_next(next, e + (e[0] == '\r' ? 2 : 1));
+  return 0;
 }
 
 }  // extern "C"

@@ -1,10 +1,16 @@
 // URIs: splitting scheme://host[:port][/path] and the blank escape "%20".
+//
+// Positions are pointers and lengths ptrdiff_t, so that a text of any length is
+// split safely; the conversions, whose results are ints, refuse a result longer than
+// INT_MAX bytes before they write it.
 #include <string.h>
 
 #include "tavo/util.h"
 #include "util/chars.h"
 
+using tavo::chars::find_split;
 using tavo::chars::is_break;
+using tavo::chars::kMaxLength;
 using tavo::chars::or_null;
 
 namespace {
@@ -39,6 +45,33 @@ int hex_digit(char c) {
   return 0;
 }
 
+// Whether the escaped copy of 'text' (3 bytes per blank) has at most kMaxLength
+// bytes. Only a text of more than kMaxLength / 3 bytes needs its blanks counted.
+bool escaped_fits(const char *text) {
+  const size_t len = strnlen(text, static_cast<size_t>(kMaxLength) + 1);
+  if (len <= static_cast<size_t>(kMaxLength / 3)) return true;
+  if (len > static_cast<size_t>(kMaxLength)) return false;
+  size_t blanks = 0;
+  for (size_t i = 0; i < len; i++) blanks += text[i] == ' ';
+  return len + 2 * blanks <= static_cast<size_t>(kMaxLength);
+}
+
+// Whether the unescaped copy of 'text' has at most kMaxLength bytes: runs without
+// a "%" count their bytes, each escape one byte.
+bool unescaped_fits(const char *p) {
+  ptrdiff_t n = 0;
+  for (;;) {
+    const size_t run = strcspn(p, "%");
+    if (run > static_cast<size_t>(kMaxLength - n)) return false;
+    n += static_cast<ptrdiff_t>(run);
+    p += run;
+    if (!*p) return true;
+    if (++n > kMaxLength) return false;
+    if (!p[1] || !p[2]) return true;
+    p += 3;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -53,11 +86,11 @@ TAVO_API int tavo_str_parse_uri(const char *text, char *scheme, char *host, char
 
   const char *s = tavo_str_move_to_validw(text);
   if (!s) return -1;
-  int n;
-  char *rest;
-  if (tavo_str_parse_by_stok(s, "://", &n, &rest) != 0 || is_break(s[n])) return -1;
-  put(scheme, s, n);
-  if (!rest || is_break(*rest)) return -1;  // nothing after "://" on its line
+  const char *rest;
+  const char *sep = find_split(s, "://", &rest);
+  if (!sep || is_break(*sep)) return -1;
+  put(scheme, s, sep - s);
+  if (!*rest || is_break(*rest)) return -1;  // nothing after "://" on its line
 
   const char *e = run_end(rest, ':', '/');
   if (e == rest && *e == '/') {
@@ -91,7 +124,11 @@ TAVO_API int tavo_str_parse_uri(const char *text, char *scheme, char *host, char
 TAVO_API int tavo_str_get_one_az09(void) { return 0; }
 
 TAVO_API int tavo_str_conv_a2uri(const char *text, char *out) {
-  int n = 0;
+  if (!escaped_fits(text)) {
+    out[0] = 0;
+    return -1;
+  }
+  ptrdiff_t n = 0;
   for (const char *p = text; *p; p++) {
     if (*p == ' ') {
       memcpy(out + n, "%20", 3);
@@ -101,11 +138,15 @@ TAVO_API int tavo_str_conv_a2uri(const char *text, char *out) {
     }
   }
   out[n] = 0;
-  return n;
+  return static_cast<int>(n);
 }
 
 TAVO_API int tavo_str_conv_uri2a(const char *text, char *out) {
-  int n = 0;
+  if (!unescaped_fits(text)) {
+    out[0] = 0;
+    return -1;
+  }
+  ptrdiff_t n = 0;
   for (const char *p = text; *p;) {
     if (*p != '%') {
       out[n++] = *p++;
@@ -120,7 +161,7 @@ TAVO_API int tavo_str_conv_uri2a(const char *text, char *out) {
     p += 3;
   }
   out[n] = 0;
-  return n;
+  return static_cast<int>(n);
 }
 
 }  // extern "C"

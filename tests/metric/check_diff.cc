@@ -7,25 +7,38 @@
 namespace tavo::test::metric {
 namespace {
 
-// tested(w, h, src1, src2, s_src1, s_src2, s_diff, diff) on every geometry.
+// tested(w, h, src1, src2, s_src1, s_src2, s_diff, diff) on every geometry, the
+// reference on the blocks as allocated and the kernel on copies at the geometry's
+// exact misalignments, the output's included.
 template <typename T1, typename T2, typename Tested>
 bool compare_diffs(Checker &chk, const std::vector<Geometry> &gs, Tested tested) {
   for (const Geometry &g : gs) {
+    Plane<int16_t> got(g.w, g.h, g.sd, g.misd);
+    Placed<int16_t> out(got, g.misd);
     if (g.w <= 0 || g.h <= 0) {
-      // Neither reads nor writes: any access faults.
-      tested(g.w, g.h, static_cast<const T1 *>(untouchable()),
-             static_cast<const T2 *>(untouchable()), g.s1, g.s2, g.sd,
-             static_cast<int16_t *>(untouchable()));
+      // Reads nothing (any access to the sources faults) and writes nothing: every
+      // byte around the empty output stays a guard byte.
+      tested(g.w, g.h, untouchable(), untouchable(), g.s1, g.s2, got.stride(),
+             static_cast<int16_t *>(out.data()));
+      out.copy_to(got);
+      const std::string written = find_guard_write(got);
+      if (!written.empty()) {
+        chk.fail(written + " " + g.str());
+        return false;
+      }
       continue;
     }
     Rng rng(g.seed);
     const Plane<T1> a = source_block<T1>(g, 1, g.w, g.h, rng);
     const Plane<T2> b = source_block<T2>(g, 2, g.w, g.h, rng);
-    Plane<int16_t> want(g.w, g.h, g.sd, g.misd);
-    Plane<int16_t> got = want;
-    ref::diff_block(g.w, g.h, a.data(), b.data(), a.stride(), b.stride(), want.stride(),
-                    want.data());
-    tested(g.w, g.h, a.data(), b.data(), a.stride(), b.stride(), got.stride(), got.data());
+    Placed<T1> pa(a, g.mis1);
+    Placed<T2> pb(b, g.mis2);
+    Plane<int16_t> want = got;
+    ref::diff_block<T1, T2>(g.w, g.h, a.data(), b.data(), a.stride(), b.stride(), want.stride(),
+                            want.data());
+    tested(g.w, g.h, pa.data(), pb.data(), a.stride(), b.stride(), got.stride(),
+           static_cast<int16_t *>(out.data()));
+    out.copy_to(got);
     const std::string diff = compare_planes(want, got);
     if (!diff.empty()) {
       chk.fail(diff + " " + g.str());
@@ -45,7 +58,7 @@ bool page_end_diffs(Checker &chk, int w, int h, Tested tested) {
     a.fill_random(rng);
     b.fill_random(rng);
     std::vector<int16_t> want(static_cast<size_t>(w) * h);
-    ref::diff_block(w, h, a.data(), b.data(), a.stride(), b.stride(), w, want.data());
+    ref::diff_block<T1, T2>(w, h, a.data(), b.data(), a.stride(), b.stride(), w, want.data());
     tested(w, h, a.data(), b.data(), a.stride(), b.stride(), got.stride(), got.data());
     for (int y = 0; y < h; y++)
       for (int x = 0; x < w; x++)
@@ -71,7 +84,8 @@ void bench_diff(Checker &chk, const std::string &name, int w, int h, Tested test
       name + " " + std::to_string(w) + "x" + std::to_string(h), double(w) * h, "px",
       [&] { tested(w, h, a.data(), b.data(), a.stride(), b.stride(), d.stride(), d.data()); },
       [&] {
-        ref::diff_block(w, h, a.data(), b.data(), a.stride(), b.stride(), d.stride(), d.data());
+        ref::diff_block<T1, T2>(w, h, a.data(), b.data(), a.stride(), b.stride(), d.stride(),
+                                d.data());
       });
 }
 
@@ -79,7 +93,7 @@ template <typename T1, typename T2>
 void check_member(Checker &chk, const Member &m, uint64_t seed) {
   if (m.w > 0) {
     const DiffFn fn = std::get<DiffFn>(m.fn);
-    const auto tested = [fn](int, int, const T1 *a, const T2 *b, int sa, int sb, int sd,
+    const auto tested = [fn](int, int, const void *a, const void *b, int sa, int sb, int sd,
                              int16_t *d) { fn(a, b, sa, sb, sd, d); };
     if (compare_diffs<T1, T2>(chk, geometries({m.w}, {m.h}, seed, 8), tested))
       page_end_diffs<T1, T2>(chk, m.w, m.h, tested);

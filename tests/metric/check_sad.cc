@@ -11,11 +11,11 @@ int same_size(int n) { return n; }
 template <typename T1, typename T2>
 void check_member(Checker &chk, const Member &m, uint64_t seed) {
   const auto reference = [](int w, int h, const T1 *a, const T2 *b, int sa, int sb) {
-    return w <= 0 || h <= 0 ? 0 : static_cast<int>(ref::sad_block(w, h, a, b, sa, sb));
+    return w <= 0 || h <= 0 ? 0 : static_cast<int>(ref::sad_block<T1, T2>(w, h, a, b, sa, sb));
   };
   if (m.w > 0) {
     const SadFn fn = std::get<SadFn>(m.fn);
-    const auto tested = [fn](int, int, const T1 *a, const T2 *b, int sa, int sb) {
+    const auto tested = [fn](int, int, const void *a, const void *b, int sa, int sb) {
       return fn(a, b, sa, sb);
     };
     if (compare_values<T1, T2>(chk, geometries({m.w}, {m.h}, seed, 8), tested, reference,

@@ -19,7 +19,10 @@ void check_hadamard(Checker &chk, const Member &m) {
     fill_block(blk, i < 100 ? Fill::kEdges : Fill::kRandom, rng);
     if (i == 0) blk.fill_value(-32768);
     if (i == 1) blk.fill_value(32767);
-    const int want = ref::hadamard4x4(blk.data()), got = fn(blk.data());
+    // The kernel's copy lies 0 to 15 bytes past alignment, odd offsets included.
+    Placed<int16_t> at(blk, i % 16);
+    const int want = ref::hadamard4x4(blk.data());
+    const int got = fn(static_cast<const int16_t *>(at.data()));
     if (want != got) {
       chk.fail("want " + std::to_string(want) + ", got " + std::to_string(got));
       return;
@@ -43,7 +46,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
     const auto reference = [is4](int, int, const T1 *a, const T2 *b, int sa, int sb) {
       return is4 ? ref::satd4x4<T1, T2>(a, b, sa, sb) : ref::satd8x8<T1, T2>(a, b, sa, sb);
     };
-    const auto tested = [fn](int, int, const T1 *a, const T2 *b, int sa, int sb) {
+    const auto tested = [fn](int, int, const void *a, const void *b, int sa, int sb) {
       return fn(a, b, sa, sb);
     };
     if (compare_values<T1, T2>(chk, geometries({m.w}, {m.h}, seed, 16), tested, reference,

@@ -1,5 +1,6 @@
 #include "metric/members.h"
 
+#include <limits.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -173,8 +174,10 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
                                  uint64_t seed, int random) {
   Rng rng(seed);
   std::vector<Geometry> out;
+  // Strides are never negative, also for the empty sizes.
   const auto stride = [&](int w) {
-    return rng.range(0, 3) == 0 ? w : (w > 0 ? w : 0) + rng.range(1, 37);
+    const int row = w > 0 ? w : 0;
+    return rng.range(0, 3) == 0 ? row : row + rng.range(1, 37);
   };
   const auto misalign = [&] { return rng.range(0, 4) == 0 ? 0 : rng.range(1, 15); };
   for (int h : hs) {
@@ -207,14 +210,15 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
 }
 
 const std::vector<int> &generic_widths() {
-  static const std::vector<int> ws = {-16, -1, 0,  1,  2,  3,  4,  5,   6,   7,
-                                      8,   9,  10, 11, 12, 13, 14, 15,  16,  17,
-                                      20,  23, 31, 32, 33, 47, 64, 100, 127, 128};
+  static const std::vector<int> ws = {INT_MIN, -16, -1, 0,  1,  2,  3,   4,   5,  6,  7,
+                                      8,       9,   10, 11, 12, 13, 14,  15,  16, 17, 20,
+                                      23,      31,  32, 33, 47, 64, 100, 127, 128};
   return ws;
 }
 
 const std::vector<int> &generic_heights() {
-  static const std::vector<int> hs = {-4, 0, 1, 2, 3, 4, 5, 8, 15, 16, 17, 20, 64, 128};
+  static const std::vector<int> hs = {INT_MIN, -16, -4, -1, 0,  1,  2,  3,  4,
+                                      5,       8,   15, 16, 17, 20, 64, 128};
   return hs;
 }
 

@@ -3,6 +3,7 @@
 #define TAVO_TESTS_METRIC_MEMBERS_H
 
 #include <stdint.h>
+#include <string.h>
 
 #include <limits>
 #include <string>
@@ -120,32 +121,59 @@ Plane<T> source_block(const Geometry &g, int which, int w, int h, Rng &rng) {
 // that they read and write nothing.
 void *untouchable();
 
-// Sizes of the generic kernels: empty and negative ones, every width up to 17 and
-// awkward ones up to 128.
+// The memory of a plane, guards included, copied to lie exactly 'misalign' bytes past
+// a 64-byte boundary. A Plane of 16-bit samples rounds its misalignment down to even;
+// the copy is how a kernel gets such samples at odd addresses, which it must load and
+// store like any others. The reference runs on the plane, the kernel on the copy.
+template <typename T>
+class Placed {
+ public:
+  Placed(const Plane<T> &p, int misalign)
+      : offset_(p.data_offset()), bytes_(p.memory_bytes()), store_(bytes_ + 128) {
+    uintptr_t base = reinterpret_cast<uintptr_t>(store_.data());
+    base = (base + 63) & ~uintptr_t{63};
+    origin_ = reinterpret_cast<uint8_t *>(base) + (misalign & 63);
+    memcpy(origin_, p.memory(), bytes_);
+  }
+  void *data() { return origin_ + offset_; }
+  // Writes the copy back into the plane it was made from, for compare_planes.
+  void copy_to(Plane<T> &p) const {
+    memcpy(reinterpret_cast<uint8_t *>(p.data()) - p.data_offset(), origin_, bytes_);
+  }
+
+ private:
+  size_t offset_, bytes_;
+  std::vector<uint8_t> store_;
+  uint8_t *origin_ = nullptr;
+};
+
+// Sizes of the generic kernels: empty and negative ones (down to INT_MIN), every
+// width up to 17 and awkward ones up to 128.
 const std::vector<int> &generic_widths();
 const std::vector<int> &generic_heights();
 
 // Compares a kernel that returns a value with its reference on every geometry:
-// tested(w, h, src1, src2, s_src1, s_src2) against ref(...). Blocks are allocated
-// 'cover(w) x cover(h)' samples large (for kernels that read whole tiles); for an
-// empty size the kernel gets memory it cannot touch and must give 0. Stops at the
-// first mismatch.
+// tested(w, h, src1, src2, s_src1, s_src2) against ref(...), with the reference on
+// the blocks as allocated and the kernel on copies at the geometry's exact
+// misalignments. Blocks are 'cover(w) x cover(h)' samples large (for kernels that
+// read whole tiles); for an empty size the kernel gets memory it cannot touch and
+// must give 0. Stops at the first mismatch.
 template <typename T1, typename T2, typename Tested, typename Ref, typename Cover>
 bool compare_values(Checker &chk, const std::vector<Geometry> &gs, Tested tested, Ref ref,
                     Cover cover) {
   for (const Geometry &g : gs) {
     long long want, got;
     if (g.w <= 0 || g.h <= 0) {
-      const T1 *a = static_cast<const T1 *>(untouchable());
-      const T2 *b = static_cast<const T2 *>(untouchable());
       want = 0;
-      got = tested(g.w, g.h, a, b, g.s1, g.s2);
+      got = tested(g.w, g.h, untouchable(), untouchable(), g.s1, g.s2);
     } else {
       Rng rng(g.seed);
       const Plane<T1> a = source_block<T1>(g, 1, cover(g.w), cover(g.h), rng);
       const Plane<T2> b = source_block<T2>(g, 2, cover(g.w), cover(g.h), rng);
+      Placed<T1> pa(a, g.mis1);
+      Placed<T2> pb(b, g.mis2);
       want = ref(g.w, g.h, a.data(), b.data(), a.stride(), b.stride());
-      got = tested(g.w, g.h, a.data(), b.data(), a.stride(), b.stride());
+      got = tested(g.w, g.h, pa.data(), pb.data(), a.stride(), b.stride());
     }
     if (want != got) {
       chk.fail("want " + std::to_string(want) + ", got " + std::to_string(got) + " " + g.str());

@@ -7,10 +7,13 @@
 #include "common/rng.h"
 #include "tavo/util.h"
 #include "util/end_text.h"
+#include "util/long_text.h"
 
 namespace {
 
 using tavo::test::EndText;
+using tavo::test::kOverIntMax;
+using tavo::test::LongText;
 
 using Scan = char *(*)(const char *);
 
@@ -124,6 +127,22 @@ TEST(StrScan, ListedSplits) {
     len = 99;
     EXPECT_EQ(run_split(c, t.c_str(), &len, nullptr), c.ret);
     EXPECT_EQ(len, c.len);
+  }
+}
+
+// A first piece longer than INT_MAX bytes, which *len cannot count: each split
+// refuses it with its failure result -1, *len 0 and no next position, and reads
+// nothing past the terminator (unmapped memory follows it).
+TEST(StrScan, SplitsRefusePiecesLongerThanIntMax) {
+  const LongText t(kOverIntMax, 'a', ":/\nb");
+  if (!t.ok()) GTEST_SKIP() << "the system refuses a 2 GiB mapping";
+  for (const Split split : {kCtok, kStok, kLine}) {
+    const SplitCase c = {split, nullptr, "://", -1, 0, -1};
+    int len = 99;
+    char *next = const_cast<char *>(t.c_str());
+    EXPECT_EQ(run_split(c, t.c_str(), &len, &next), -1) << split;
+    EXPECT_EQ(len, 0) << split;
+    EXPECT_EQ(next, nullptr) << split;
   }
 }
 

@@ -1,3 +1,4 @@
+#include <limits.h>
 #include <string.h>
 
 #include <string>
@@ -7,11 +8,14 @@
 #include "common/rng.h"
 #include "tavo/util.h"
 #include "util/end_text.h"
+#include "util/long_text.h"
 
 namespace {
 
 using tavo::test::EndRoom;
 using tavo::test::EndText;
+using tavo::test::kOverIntMax;
+using tavo::test::LongText;
 
 struct Parts {
   int ret = -9;
@@ -108,6 +112,20 @@ TEST(Uri, NextIsOptional) {
   EXPECT_STREQ(host, "h");
 }
 
+// A first line longer than INT_MAX bytes without "://" is no URI, however long: -1,
+// every part empty, and nothing read past the terminator.
+TEST(Uri, LineLongerThanIntMax) {
+  const LongText t(kOverIntMax, 'a', ":/\nxs://h");
+  if (!t.ok()) GTEST_SKIP() << "the system refuses a 2 GiB mapping";
+  EndRoom rooms[4];
+  char *parts[4];
+  for (int i = 0; i < 4; i++) parts[i] = rooms[i].room(16);
+  char *next = parts[0];
+  EXPECT_EQ(tavo_str_parse_uri(t.c_str(), parts[0], parts[1], parts[2], parts[3], &next), -1);
+  for (char *part : parts) EXPECT_EQ(std::string(part, 16), std::string("\0###############", 16));
+  EXPECT_EQ(next, nullptr);
+}
+
 // Random texts made of URI pieces: the parts never exceed their room (the buffers end
 // at a page), lie on the first line, and put back together give that line again, up
 // to the one "/" that the path may gain or lose.
@@ -201,6 +219,24 @@ TEST(UriEscape, ListedCases) {
     EXPECT_EQ(std::string(out, static_cast<size_t>(r)), c.out) << c.text;
     EXPECT_EQ(out[r], 0) << c.text;
   }
+}
+
+// Results longer than INT_MAX bytes, which the int result cannot count: both
+// conversions refuse them with -1 and write the empty string, and nothing more.
+TEST(UriEscape, RefusesResultsLongerThanIntMax) {
+  // Blanks that escape to 3 * (INT_MAX / 3 + 1) = 2^31 + 1 bytes.
+  const LongText blanks(size_t{INT_MAX} / 3 + 1, ' ');
+  if (!blanks.ok()) GTEST_SKIP() << "the system refuses a large mapping";
+  EndRoom end;
+  char *out = end.room(16);
+  EXPECT_EQ(tavo_str_conv_a2uri(blanks.c_str(), out), -1);
+  EXPECT_EQ(std::string(out, 16), std::string("\0###############", 16));
+
+  const LongText text(kOverIntMax, 'a');
+  if (!text.ok()) GTEST_SKIP() << "the system refuses a 2 GiB mapping";
+  out = end.room(16);
+  EXPECT_EQ(tavo_str_conv_uri2a(text.c_str(), out), -1);
+  EXPECT_EQ(std::string(out, 16), std::string("\0###############", 16));
 }
 
 // Escaping and unescaping undo each other for text without "%", and neither passes
