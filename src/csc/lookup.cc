@@ -3,7 +3,7 @@
 // from each table's order of sources (rows) and destinations (columns).
 #include <stddef.h>
 
-#include "resize/bilinear.h"
+#include "common/bilinear.h"
 #include "tavo/csc.h"
 
 namespace {
@@ -145,7 +145,7 @@ TAVO_API tavo_fn_csc tavo_imgp_get_fn_csc(int w_src, int h_src, int cs_src, int 
   // positions fit its fixed-point words. Sizes of 0 or less keep their kernel, which
   // writes nothing for them.
   if (fn != nullptr && scaled && w_src > 0 && h_src > 0 && w_dst > 0 && h_dst > 0 &&
-      !(tavo::rsz::axis_fits(w_src, w_dst) && tavo::rsz::axis_fits(h_src, h_dst)))
+      !(tavo::common::axis_fits(w_src, w_dst) && tavo::common::axis_fits(h_src, h_dst)))
     fn = nullptr;
   if (fn == nullptr && err != nullptr) *err = TAVO_ERR_UNSUPPORTED;
   return fn;

@@ -1,6 +1,7 @@
 // Planar 8-bit RGB to packed whole pixels with NEON: 32 pixels per loop step with
 // interleaving stores, then a 16-pixel step ending at the row's end.
-#include "csc/neon_rows.h"
+#include "csc/repack_neon.h"
+#include "csc/rows_neon.h"
 
 namespace tavo::csc::neon {
 namespace {

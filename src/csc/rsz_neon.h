@@ -1,10 +1,13 @@
-// NEON colour arithmetic of the scaled conversions, exposed for its exhaustive check.
+// NEON scaled conversions, and their colour arithmetic, exposed for its exhaustive check.
 #ifndef TAVO_SRC_CSC_RSZ_NEON_H
 #define TAVO_SRC_CSC_RSZ_NEON_H
 
 #include <arm_neon.h>
 
 #include "base/common.h"
+#include "csc/rsz_ref.h"
+
+TAVO_CSC_RSZ_KERNELS(neon)
 
 namespace tavo::csc::neon {
 

@@ -10,7 +10,8 @@
 // bytes to Y (usqadd) clamp exactly like one addition of their sum. The green sum
 // 34815 + 73 V - 88 U lies in 12375..53430 and Y - V + its high byte in -207..463,
 // so unsigned 16-bit lanes hold both and a saturating narrow clamps.
-#include "csc/neon_rows.h"
+#include "csc/yuv2rgb_neon.h"
+#include "csc/rows_neon.h"
 
 namespace tavo::csc::neon {
 namespace {

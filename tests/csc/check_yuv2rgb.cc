@@ -1,5 +1,5 @@
 // YUV 4:4:4 to RGB kernels against their references and the model.
-#include "csc/kernels.h"
+#include "csc/yuv2rgb_ref.h"
 #include "pictures.h"
 
 namespace tavo::test::csc {

@@ -3,8 +3,8 @@
 // the overlap are written twice with the same values). Rows narrower than 16
 // pixels are copied into a small buffer, converted there and copied out, so no
 // kernel reads or writes a byte beyond its row.
-#ifndef TAVO_SRC_CSC_NEON_ROWS_H
-#define TAVO_SRC_CSC_NEON_ROWS_H
+#ifndef TAVO_SRC_CSC_ROWS_NEON_H
+#define TAVO_SRC_CSC_ROWS_NEON_H
 
 #include <arm_neon.h>
 #include <string.h>
@@ -80,4 +80,4 @@ TAVO_INLINE bool packed_slots(void *const dst[4], const int s_dst[4]) {
 
 }  // namespace tavo::csc::neon
 
-#endif  // TAVO_SRC_CSC_NEON_ROWS_H
+#endif  // TAVO_SRC_CSC_ROWS_NEON_H

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "common/checkasm.h"
+#include "common/empty.h"
 #include "csc/pixel.h"
-#include "csc/rsz_scaled.h"
-#include "empty.h"
+#include "csc/rsz_ref.h"
 #include "tavo/csc.h"
 #if TAVO_HAVE_NEON
 #include "csc/rsz_neon.h"
 #endif
 
-namespace tavo::test {
+namespace tavo::test::csc {
+namespace ref = tavo::csc::ref;
+
 namespace {
 
 using Kernel = void (*)(void *const[4], int, int, const int[4], int, void *const[4], int, int,
@@ -30,49 +32,49 @@ struct ScaledKernel {
 const ScaledKernel kKernels[] = {
     {"csc_rsz_r8g8b8_to_rgb888",
      tavo_csc_rsz_r8g8b8_to_rgb888,
-     csc::ref::rsz_r8g8b8_to_rgb888,
+     ref::rsz_r8g8b8_to_rgb888,
      3,
      false,
      {400, 401}},
     {"csc_rsz_r8g8b8_to_rgba8888",
      tavo_csc_rsz_r8g8b8_to_rgba8888,
-     csc::ref::rsz_r8g8b8_to_rgba8888,
+     ref::rsz_r8g8b8_to_rgba8888,
      3,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_r8g8b8a8_to_rgba8888",
      tavo_csc_rsz_r8g8b8a8_to_rgba8888,
-     csc::ref::rsz_r8g8b8a8_to_rgba8888,
+     ref::rsz_r8g8b8a8_to_rgba8888,
      4,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_yuv444_to_rgb888",
      tavo_csc_rsz_yuv444_to_rgb888,
-     csc::ref::rsz_yuv444_to_rgb888,
+     ref::rsz_yuv444_to_rgb888,
      3,
      false,
      {400, 401}},
     {"csc_rsz_yuv444_to_rgba8888",
      tavo_csc_rsz_yuv444_to_rgba8888,
-     csc::ref::rsz_yuv444_to_rgba8888,
+     ref::rsz_yuv444_to_rgba8888,
      3,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_yuv444a8_to_rgba8888",
      tavo_csc_rsz_yuv444a8_to_rgba8888,
-     csc::ref::rsz_yuv444a8_to_rgba8888,
+     ref::rsz_yuv444a8_to_rgba8888,
      4,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_yuv444_to_rgb565",
      tavo_csc_rsz_yuv444_to_rgb565,
-     csc::ref::rsz_yuv444_to_rgb565,
+     ref::rsz_yuv444_to_rgb565,
      3,
      true,
      {200}},
     {"csc_rsz_yuv444a8_to_rgb565a8",
      tavo_csc_rsz_yuv444a8_to_rgb565a8,
-     csc::ref::rsz_yuv444a8_to_rgb565a8,
+     ref::rsz_yuv444a8_to_rgb565a8,
      4,
      true,
      {650}},
@@ -103,7 +105,7 @@ struct Pictures {
       if (k.planes == 4)
         dst.emplace_back(s.w_dst, s.h_dst, s.w_dst + rng.range(0, 9), rng.range(0, 15));
     } else {
-      const csc::PixelOrder o = csc::pixel_order(cs);
+      const tavo::csc::PixelOrder o = tavo::csc::pixel_order(cs);
       dst.emplace_back(o.bytes * s.w_dst, s.h_dst, o.bytes * (s.w_dst + rng.range(0, 4)),
                        rng.range(0, 15));
     }
@@ -125,7 +127,7 @@ struct Pictures {
       s_dst[0] = dst[0].stride() + 1;
     } else {
       // Whole-pixel form: element c is the address of component c (R, G, B, A).
-      const csc::PixelOrder o = csc::pixel_order(cs);
+      const tavo::csc::PixelOrder o = tavo::csc::pixel_order(cs);
       for (int b = 0; b < o.bytes; b++) {
         dst_addr[o.component[b]] = dst[0].data() + b;
         s_dst[o.component[b]] = dst[0].stride();
@@ -236,12 +238,13 @@ void check_colour(Checker &chk) {
       v[l] = static_cast<uint8_t>(pair + l);
       y[l] = static_cast<uint8_t>((pair >> 4) * 7 + l * 37);
     }
-    const csc::neon::Rgb16 c = csc::neon::yuv_to_rgb16(vld1q_u8(y), vld1q_u8(u), vld1q_u8(v));
+    const tavo::csc::neon::Rgb16 c =
+        tavo::csc::neon::yuv_to_rgb16(vld1q_u8(y), vld1q_u8(u), vld1q_u8(v));
     vst1q_u8(r, c.r);
     vst1q_u8(g, c.g);
     vst1q_u8(b, c.b);
     for (int l = 0; l < 16; l++) {
-      const csc::Rgb want = csc::yuv_to_rgb(y[l], u[l], v[l]);
+      const tavo::csc::Rgb want = tavo::csc::yuv_to_rgb(y[l], u[l], v[l]);
       if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
         chk.fail("Y " + std::to_string(y[l]) + " U " + std::to_string(u[l]) + " V " +
                  std::to_string(v[l]) + ": got " + std::to_string(r[l]) + "," +
@@ -257,7 +260,13 @@ void check_colour(Checker &chk) {
 
 }  // namespace
 
-void check_rsz(Checker &chk) { check_kernels(chk); }
-void check_rsz_colour(Checker &chk) { check_colour(chk); }
+void register_rsz_checks(CheckRegistry &r) {
+  r.add("csc_rsz", check_kernels);
+#if TAVO_HAVE_NEON
+  r.add("csc_rsz_colour", check_colour);
+#else
+  (void)check_colour;
+#endif
+}
 
-}  // namespace tavo::test
+}  // namespace tavo::test::csc
