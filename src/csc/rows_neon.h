@@ -1,8 +1,9 @@
-// Row drivers shared by the NEON conversion kernels: 16 pixels per step and a last
-// step that ends at the row's end, overlapping the one before it (the pixels in
-// the overlap are written twice with the same values). Rows narrower than 16
-// pixels are copied into a small buffer, converted there and copied out, so no
-// kernel reads or writes a byte beyond its row.
+// The row driver of the NEON conversion kernels: 16 pixels per step, two steps per
+// loop iteration while 32 pixels remain, then one, and a last step that ends at the
+// row's end, overlapping the one before it (the pixels in the overlap are written
+// twice with the same values). Rows narrower than 16 pixels are copied into a small
+// buffer, converted there and copied out, so no kernel reads or writes a byte beyond
+// its row.
 #ifndef TAVO_SRC_CSC_ROWS_NEON_H
 #define TAVO_SRC_CSC_ROWS_NEON_H
 
@@ -23,25 +24,52 @@ struct Shape {
 };
 
 // Runs step(in, out) over w pixels of one row. 'in' and 'out' are arrays of plane
-// pointers at the step's first pixel. A width of 0 or less touches nothing: the
-// short-row copies would take it as a huge byte count.
+// pointers at the step's first pixel. The pointers move along the row, so that the
+// loads and stores advance them themselves and the loop adds only a count and a
+// compare. A width of 0 or less touches nothing: the short-row copies would take it
+// as a huge byte count.
 template <typename Step>
 TAVO_INLINE void row16(const Shape &kShape, const uint8_t *const (&in)[4], uint8_t *const (&out)[4],
                        int w, Step &&step) {
   if (w <= 0) return;
   if (w >= 16) {
-    int x = 0;
-    auto at = [&](int x0) {
-      const uint8_t *i[4];
-      uint8_t *o[4];
-      for (int k = 0; k < 4; k++) {
-        i[k] = k < kShape.planes_in ? in[k] + kShape.bytes_in * x0 : nullptr;
-        o[k] = k < kShape.planes_out ? out[k] + kShape.bytes_out[k] * x0 : nullptr;
-      }
+    // One variable per pointer, not an array: each stays in a register.
+    // Unused planes stay null.
+    const int pi = kShape.planes_in, po = kShape.planes_out, bi = kShape.bytes_in;
+    const int b0 = kShape.bytes_out[0], b1 = kShape.bytes_out[1], b2 = kShape.bytes_out[2],
+              b3 = kShape.bytes_out[3];
+    const uint8_t *i0 = in[0], *i1 = pi > 1 ? in[1] : nullptr, *i2 = pi > 2 ? in[2] : nullptr,
+                  *i3 = pi > 3 ? in[3] : nullptr;
+    uint8_t *o0 = out[0], *o1 = po > 1 ? out[1] : nullptr, *o2 = po > 2 ? out[2] : nullptr,
+            *o3 = po > 3 ? out[3] : nullptr;
+    auto at = [&](int n) {
+      const uint8_t *const i[4] = {i0 + bi * n, pi > 1 ? i1 + bi * n : nullptr,
+                                   pi > 2 ? i2 + bi * n : nullptr, pi > 3 ? i3 + bi * n : nullptr};
+      uint8_t *const o[4] = {o0 + b0 * n, po > 1 ? o1 + b1 * n : nullptr,
+                             po > 2 ? o2 + b2 * n : nullptr, po > 3 ? o3 + b3 * n : nullptr};
       step(i, o);
     };
-    for (; x <= w - 16; x += 16) at(x);
-    if (x < w) at(w - 16);
+    auto advance = [&](int n) {
+      i0 += bi * n, o0 += b0 * n;
+      if (pi > 1) i1 += bi * n;
+      if (pi > 2) i2 += bi * n;
+      if (pi > 3) i3 += bi * n;
+      if (po > 1) o1 += b1 * n;
+      if (po > 2) o2 += b2 * n;
+      if (po > 3) o3 += b3 * n;
+    };
+    int n = w;
+    for (; n >= 32; n -= 32) {
+      at(0);
+      at(16);
+      advance(32);
+    }
+    if (n >= 16) {
+      at(0);
+      advance(16);
+      n -= 16;
+    }
+    if (n > 0) at(n - 16);
     return;
   }
   uint8_t tin[4][64] = {}, tout[4][64];

@@ -6,6 +6,7 @@
 // reference rows.
 #include "csc/rsz_neon.h"
 #include "common/plan_neon.h"
+#include "csc/yuv2rgb_neon.h"
 
 namespace tavo::csc::neon {
 namespace {
@@ -83,8 +84,10 @@ struct Blocks {
   static TAVO_INLINE void emit(const uint16x8x2_t *s, uint8_t *out, uint8_t *alpha, int i0) {
     uint8x16_t c[4];
     if constexpr (K::kSrc == Src::kYuv) {
-      const Rgb16 x = yuv_sums_to_rgb16(s[0], s[1], s[2]);
-      c[0] = x.r, c[1] = x.g, c[2] = x.b;
+      // The sums shifted back are the interpolated 8-bit samples.
+      const Rgb16 x = convert16(common::neon::narrow(s[0]), common::neon::narrow(s[1]),
+                                common::neon::narrow(s[2]));
+      c[0] = x.r, c[1] = green8(x), c[2] = x.b;
     } else {
       c[0] = common::neon::narrow(s[0]), c[1] = common::neon::narrow(s[1]);
       c[2] = common::neon::narrow(s[2]);

@@ -1,7 +1,6 @@
 // Scaled conversions against their references: every kernel and byte order, planes
 // with their own strides and misalignments, destinations with guards, sizes from
-// single pixels to reductions past the decimation cap; and the vector colour formula
-// against the scalar one for every U, V pair.
+// single pixels to reductions past the decimation cap.
 #include <string>
 #include <vector>
 
@@ -10,9 +9,6 @@
 #include "csc/pixel.h"
 #include "csc/rsz_ref.h"
 #include "tavo/csc.h"
-#if TAVO_HAVE_NEON
-#include "csc/rsz_neon.h"
-#endif
 
 namespace tavo::test::csc {
 namespace ref = tavo::csc::ref;
@@ -226,47 +222,8 @@ void check_kernels(Checker &chk) {
   }
 }
 
-// The vector colour formula for every U, V pair, with Y sweeping 0..255 across the
-// lanes and pairs.
-void check_colour(Checker &chk) {
-#if TAVO_HAVE_NEON
-  if (!chk.want("csc_rsz yuv_to_rgb16")) return;
-  uint8_t y[16], u[16], v[16], r[16], g[16], b[16];
-  for (int pair = 0; pair < 65536; pair += 16) {
-    for (int l = 0; l < 16; l++) {
-      u[l] = static_cast<uint8_t>((pair + l) >> 8);
-      v[l] = static_cast<uint8_t>(pair + l);
-      y[l] = static_cast<uint8_t>((pair >> 4) * 7 + l * 37);
-    }
-    const tavo::csc::neon::Rgb16 c =
-        tavo::csc::neon::yuv_to_rgb16(vld1q_u8(y), vld1q_u8(u), vld1q_u8(v));
-    vst1q_u8(r, c.r);
-    vst1q_u8(g, c.g);
-    vst1q_u8(b, c.b);
-    for (int l = 0; l < 16; l++) {
-      const tavo::csc::Rgb want = tavo::csc::yuv_to_rgb(y[l], u[l], v[l]);
-      if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
-        chk.fail("Y " + std::to_string(y[l]) + " U " + std::to_string(u[l]) + " V " +
-                 std::to_string(v[l]) + ": got " + std::to_string(r[l]) + "," +
-                 std::to_string(g[l]) + "," + std::to_string(b[l]));
-        return;
-      }
-    }
-  }
-#else
-  (void)chk;
-#endif
-}
-
 }  // namespace
 
-void register_rsz_checks(CheckRegistry &r) {
-  r.add("csc_rsz", check_kernels);
-#if TAVO_HAVE_NEON
-  r.add("csc_rsz_colour", check_colour);
-#else
-  (void)check_colour;
-#endif
-}
+void register_rsz_checks(CheckRegistry &r) { r.add("csc_rsz", check_kernels); }
 
 }  // namespace tavo::test::csc
