@@ -33,8 +33,9 @@
 
 namespace tavo::csc {
 
-// Row addressing. Strides are signed byte pitches; 16-bit planes that step by
-// "the pitch rounded down to an even number" use even_pitch.
+// Row addressing. Strides are signed byte pitches (a bottom-up picture has a
+// negative one); 16-bit planes that step by "the pitch rounded down to an even
+// number" use even_pitch, which rounds negative pitches down too.
 template <typename T = uint8_t>
 TAVO_INLINE const T *src_row(const void *plane, ptrdiff_t pitch, int y) {
   return reinterpret_cast<const T *>(static_cast<const uint8_t *>(plane) + pitch * y);

@@ -2,10 +2,12 @@
 // with their own strides and misalignments, destinations with guards, sizes from
 // single pixels to reductions past the decimation cap.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/checkasm.h"
 #include "common/empty.h"
+#include "common/mirror.h"
 #include "csc/pixel.h"
 #include "csc/rsz_ref.h"
 #include "tavo/csc.h"
@@ -108,27 +110,31 @@ struct Pictures {
     rebase(k, cs);
   }
   Pictures(const Pictures &o) : src(o.src), dst(o.dst) {}
-  void rebase(const ScaledKernel &k, int cs) {
+  // With bottom_up, every plane is addressed at its last row with its stride negated.
+  void rebase(const ScaledKernel &k, int cs, bool bottom_up = false) {
+    auto row0 = [&](Plane<uint8_t> &p) { return bottom_up ? last_row(p) : p.data(); };
+    const int sign = bottom_up ? -1 : 1;
     for (size_t p = 0; p < src.size(); p++) {
-      src_addr[p] = src[p].data();
-      s_src[p] = src[p].stride();
+      src_addr[p] = row0(src[p]);
+      s_src[p] = sign * src[p].stride();
     }
     if (k.rgb565) {
       for (size_t p = 0; p < dst.size(); p++) {
-        dst_addr[p] = dst[p].data();
-        s_dst[p] = dst[p].stride();
+        dst_addr[p] = row0(dst[p]);
+        s_dst[p] = sign * dst[p].stride();
       }
       // Plane 0 steps by the stride rounded down to even: passing the odd stride above
-      // the plane's, the guard check catches a kernel that uses it unrounded.
-      s_dst[0] = dst[0].stride() + 1;
+      // the plane's (or, bottom-up, the odd one above the negated stride), the guard
+      // check catches a kernel that uses it unrounded.
+      s_dst[0] = sign * dst[0].stride() + 1;
     } else {
       // Whole-pixel form: element c is the address of component c (R, G, B, A).
       const tavo::csc::PixelOrder o = tavo::csc::pixel_order(cs);
       for (int b = 0; b < o.bytes; b++) {
-        dst_addr[o.component[b]] = dst[0].data() + b;
-        s_dst[o.component[b]] = dst[0].stride();
+        dst_addr[o.component[b]] = row0(dst[0]) + b;
+        s_dst[o.component[b]] = sign * dst[0].stride();
       }
-      s_dst[0] = dst[0].stride();
+      s_dst[0] = sign * dst[0].stride();
     }
   }
 };
@@ -181,18 +187,28 @@ void check_kernels(Checker &chk) {
     for (int cs : k.orders) {
       Rng rng(7 + cs);
       for (const Size &s : sizes) {
-        for (Pattern pattern : {Pattern::kRandom, Pattern::kMax, Pattern::kMin}) {
+        // The last run converts the same picture bottom-up: its planes mirrored in
+        // memory and addressed from their last rows, so that the kernel sees the
+        // picture of the first run and writes it mirrored.
+        for (const auto &[pattern, bottom_up] : {std::pair{Pattern::kRandom, false},
+                                                 {Pattern::kMax, false},
+                                                 {Pattern::kMin, false},
+                                                 {Pattern::kRandom, true}}) {
           Pictures want(k, cs, s, rng, pattern), got(want);
-          got.rebase(k, cs);
+          if (bottom_up)
+            for (Plane<uint8_t> &p : got.src) mirror_rows(p);
+          got.rebase(k, cs, bottom_up);
           k.reference(want.src_addr, s.w_src, s.h_src, want.s_src, 0, want.dst_addr, s.w_dst,
                       s.h_dst, want.s_dst, cs);
           k.exported(got.src_addr, s.w_src, s.h_src, got.s_src, 0, got.dst_addr, s.w_dst, s.h_dst,
                      got.s_dst, cs);
+          if (bottom_up)
+            for (Plane<uint8_t> &p : got.dst) mirror_rows(p);
           Case c;
           c.w = s.w_dst;
           c.h = s.h_dst;
           const std::string what = "cs " + std::to_string(cs) + " from " + std::to_string(s.w_src) +
-                                   "x" + std::to_string(s.h_src);
+                                   "x" + std::to_string(s.h_src) + (bottom_up ? ", bottom-up" : "");
           for (size_t p = 0; p < want.dst.size() && ok; p++)
             ok = chk.planes(want.dst[p], got.dst[p], c, what);
           if (!ok) break;

@@ -9,6 +9,7 @@
 #include "common/bilinear.h"
 #include "common/checkasm.h"
 #include "common/empty.h"
+#include "common/mirror.h"
 #include "resize/irsz_ref.h"
 #include "tavo/csc.h"
 #include "tavo/resize.h"
@@ -226,9 +227,16 @@ void check_fulls(Checker &chk) {
       Case c;
       c.w = p.w_dst;
       c.h = p.h_dst;
-      if (!chk.planes(want, got, c,
-                      "from " + std::to_string(p.w_src) + "x" + std::to_string(p.h_src)))
-        break;
+      const std::string from = "from " + std::to_string(p.w_src) + "x" + std::to_string(p.h_src);
+      if (!chk.planes(want, got, c, from)) break;
+      // The same picture bottom-up: mirrored in memory, addressed from the last rows
+      // with negative strides, the result mirrored back.
+      Plane<uint8_t> up = src, got_up(want.w(), want.h(), want.stride(), 6);
+      mirror_rows(up);
+      k.exported(last_row(up), -up.stride() / unit, p.w_dst, p.h_dst, -got_up.stride() / unit,
+                 last_row(got_up), xinfo, yinfo);
+      mirror_rows(got_up);
+      if (!chk.planes(want, got_up, c, from + ", bottom-up")) break;
     }
     if (!check_full_empty(chk, k, reference)) continue;
     if (!chk.benching()) continue;
