@@ -33,7 +33,11 @@ extern "C" {
  *    planes all step by s_src[0].
  * rgb565 planes step by s (the pitch) rounded down to an even number of bytes.
  * Planes of 16-bit samples (rgb565, 10-bit, p010) may start at any address, odd ones
- * included. */
+ * included.
+ * Pitches are signed, in every kernel here and in the scaled conversions: a bottom-up
+ * picture passes the address of its last row and the negated pitch, and row y is at
+ * address + y * pitch. Rounding down to even applies to negative pitches too (-41
+ * steps by -42). */
 typedef void (*tavo_fn_csc)(void *const src[4], int w_src, int h_src, const int s_src[4],
                             int cs_src, void *const dst[4], int w_dst, int h_dst,
                             const int s_dst[4], int cs_dst);

@@ -29,7 +29,8 @@ extern "C" {
 #define TAVO_IRSZ_FMT_5B6B5B 25        /* 16-bit 5-6-5 -> 16-bit 5-6-5 */
 #define TAVO_IRSZ_FMT_8B8B8B8B 29      /* 4 bytes -> 4 bytes */
 
-/* Creation record. Strides count pixels. A 5-6-5 pixel is a little-endian 16-bit
+/* Creation record. Strides count pixels and are positive (at least the widths): the
+ * resizer object takes top-down pictures only. A 5-6-5 pixel is a little-endian 16-bit
  * value with the first channel in bits 15..11, the second in 10..5, the third in
  * 4..0; byte channels are treated alike whatever they mean. */
 typedef struct tavo_irsz_desc {
@@ -78,7 +79,8 @@ TAVO_API int tavo_irsz8b8b8b8b(struct tavo_irsz *irsz, const void *src, int firs
 
 /* Whole-picture kernels: h_dst rows of w_dst pixels from the picture at 'src'.
  * 'xinfo' and 'yinfo' pack each axis as shift + 8 * step. Strides count bytes,
- * except for tavo_irsz5b6b5b_full, which counts 16-bit pixels. A source of one
+ * except for tavo_irsz5b6b5b_full, which counts 16-bit pixels. They are signed: a
+ * bottom-up picture passes the address of its last row and the negated stride. A source of one
  * column or one row (step 0) is read only inside that column or row. */
 TAVO_API void tavo_irsz8b_full(const void *src, int s_src, int w_dst, int h_dst, int s_dst,
                                void *dst, int xinfo, int yinfo);

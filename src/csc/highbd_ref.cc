@@ -1,8 +1,9 @@
 // 10-bit planar YUV and RGB, the 8-bit YUV 4:4:4 copy and the 16-bit 4:2:0
 // reduction, the reference.
+#include "csc/highbd_ref.h"
+
 #include <string.h>
 
-#include "csc/kernels.h"
 #include "csc/pixel.h"
 #include "tavo/buffer.h"
 

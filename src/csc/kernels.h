@@ -1,7 +1,8 @@
-// The conversion kernels: references and NEON versions, all with the parameters of
-// tavo_fn_csc. The exported tavo_csc_<name> forwards to neon::<name> where NEON is
-// built and to ref::<name> otherwise; kernels without a vector version appear in
-// namespace neon as their references.
+// What every conversion kernel shares: the parameter list of tavo_fn_csc, the
+// definition of an exported kernel, row addressing and the byte orders of whole
+// pixels. Each family declares its references in <family>_ref.h (namespace ref) and
+// its vector versions in <family>_<isa>.h (namespace neon, where a kernel without a
+// vector version appears as its reference); <family>.cc exports the version built.
 #ifndef TAVO_SRC_CSC_KERNELS_H
 #define TAVO_SRC_CSC_KERNELS_H
 
@@ -20,90 +21,21 @@
             [[maybe_unused]] int h_dst, [[maybe_unused]] const int s_dst[4],             \
             [[maybe_unused]] int cs_dst)
 
-// Every unscaled kernel, by its name without the tavo_csc_ prefix.
-#define TAVO_CSC_FOR_EACH_KERNEL(X) \
-  X(yuv444_to_rgb888)               \
-  X(yuv444_to_rgba8888)             \
-  X(yuv444a8_to_rgba8888)           \
-  X(yuv444_to_argb8888)             \
-  X(yuv444a8_to_argb8888)           \
-  X(yuv444_to_bgra8888)             \
-  X(yuv444a8_to_bgra8888)           \
-  X(yuv444_to_rgb565)               \
-  X(yuv444_to_rgb565a8)             \
-  X(yuv444a8_to_rgb565a8)           \
-  X(yuv444a8_to_rgba5658)           \
-  X(yuv444_to_r8g8b8)               \
-  X(r8g8b8_to_yuv444)               \
-  X(r8g8b8a8_to_yuv444a8)           \
-  X(rgb888_to_yuv444)               \
-  X(rgba8888_to_yuv444a8)           \
-  X(rgb565_to_yuv444)               \
-  X(r8g8b8_to_rgb888)               \
-  X(r8g8b8_to_rgba8888)             \
-  X(r8g8b8a8_to_rgba8888)           \
-  X(r8g8b8_to_argb8888)             \
-  X(r8g8b8a8_to_argb8888)           \
-  X(r8g8b8_to_bgra8888)             \
-  X(r8g8b8a8_to_bgra8888)           \
-  X(r8g8b8_to_rgb565)               \
-  X(x8y8z8_to_xyz565a8)             \
-  X(x8y8z8a8_to_xyz565a8)           \
-  X(r8g8b8a8_to_rgba5658)           \
-  X(p410_to_r10g10b10)              \
-  X(r10g10b10_to_p410)              \
-  X(yuv444x_to_yuv444x)             \
-  X(p010_to_yuv420)
-
-#define TAVO_CSC_DECLARE(name) TAVO_CSC_KERNEL(name);
+// The definition of an exported kernel: 'exported' is the whole tavo_csc_ name, so
+// that a search for the name lands on its definition, and 'kernel' the version it
+// runs.
+#define TAVO_CSC_EXPORT(exported, kernel)                                                          \
+  TAVO_API void exported(void *const src[4], int w_src, int h_src, const int s_src[4], int cs_src, \
+                         void *const dst[4], int w_dst, int h_dst, const int s_dst[4],             \
+                         int cs_dst) {                                                             \
+    kernel(src, w_src, h_src, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);                    \
+  }
 
 namespace tavo::csc {
 
-namespace ref {
-TAVO_CSC_FOR_EACH_KERNEL(TAVO_CSC_DECLARE)
-}  // namespace ref
-
-#if TAVO_HAVE_NEON
-namespace neon {
-TAVO_CSC_KERNEL(yuv444_to_rgb888);
-TAVO_CSC_KERNEL(yuv444_to_rgba8888);
-TAVO_CSC_KERNEL(yuv444a8_to_rgba8888);
-TAVO_CSC_KERNEL(yuv444_to_argb8888);
-TAVO_CSC_KERNEL(yuv444a8_to_argb8888);
-TAVO_CSC_KERNEL(yuv444_to_bgra8888);
-TAVO_CSC_KERNEL(yuv444a8_to_bgra8888);
-TAVO_CSC_KERNEL(yuv444_to_rgb565);
-TAVO_CSC_KERNEL(yuv444_to_rgb565a8);
-TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8);
-TAVO_CSC_KERNEL(yuv444_to_r8g8b8);
-TAVO_CSC_KERNEL(r8g8b8_to_rgb888);
-TAVO_CSC_KERNEL(r8g8b8_to_rgba8888);
-TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888);
-TAVO_CSC_KERNEL(rgba8888_to_yuv444a8);
-TAVO_CSC_KERNEL(rgb888_to_yuv444);
-TAVO_CSC_KERNEL(r8g8b8_to_yuv444);
-TAVO_CSC_KERNEL(r8g8b8a8_to_yuv444a8);
-
-// The compiler's vectorisation of the reference is as fast here.
-using ref::p010_to_yuv420;
-using ref::p410_to_r10g10b10;
-using ref::r10g10b10_to_p410;
-using ref::r8g8b8_to_argb8888;
-using ref::r8g8b8_to_bgra8888;
-using ref::r8g8b8_to_rgb565;
-using ref::r8g8b8a8_to_argb8888;
-using ref::r8g8b8a8_to_bgra8888;
-using ref::r8g8b8a8_to_rgba5658;
-using ref::rgb565_to_yuv444;
-using ref::x8y8z8_to_xyz565a8;
-using ref::x8y8z8a8_to_xyz565a8;
-using ref::yuv444a8_to_rgba5658;
-using ref::yuv444x_to_yuv444x;
-}  // namespace neon
-#endif
-
-// Row addressing. Strides are signed byte pitches; 16-bit planes that step by
-// "the pitch rounded down to an even number" use even_pitch.
+// Row addressing. Strides are signed byte pitches (a bottom-up picture has a
+// negative one); 16-bit planes that step by "the pitch rounded down to an even
+// number" use even_pitch, which rounds negative pitches down too.
 template <typename T = uint8_t>
 TAVO_INLINE const T *src_row(const void *plane, ptrdiff_t pitch, int y) {
   return reinterpret_cast<const T *>(static_cast<const uint8_t *>(plane) + pitch * y);
@@ -120,56 +52,6 @@ TAVO_INLINE uint16_t load16(const uint8_t *row, int x) {
   return load<uint16_t>(row + 2 * ptrdiff_t{x});
 }
 TAVO_INLINE void store16(uint8_t *row, int x, uint16_t v) { store(row + 2 * ptrdiff_t{x}, v); }
-
-// rgb565 plane 0 from three 8-bit planes, each sample triple made R, G, B by to_rgb
-// (the colour formula, or nothing for RGB planes), and with kAlphaPlane an alpha
-// plane 1 of 255 or of source plane 3. The references of both kernel families.
-template <bool kAlphaPlane, bool kSourceAlpha, typename ToRgb>
-void planes_to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
-                   const int s_dst[4], ToRgb to_rgb) {
-  for (int y = 0; y < h; y++) {
-    const uint8_t *__restrict p0 = src_row(src[0], s_src[0], y),
-                              *__restrict p1 = src_row(src[1], s_src[1], y),
-                              *__restrict p2 = src_row(src[2], s_src[2], y);
-    uint8_t *__restrict d = dst_row(dst[0], even_pitch(s_dst[0]), y);
-    for (int x = 0; x < w; x++) {
-      const Rgb c = to_rgb(p0[x], p1[x], p2[x]);
-      store16(d, x, pack565(c.r, c.g, c.b));
-    }
-    if constexpr (kAlphaPlane) {
-      uint8_t *__restrict da = dst_row(dst[1], s_dst[1], y);
-      if constexpr (kSourceAlpha) {
-        const uint8_t *__restrict pa = src_row(src[3], s_src[3], y);
-        for (int x = 0; x < w; x++) da[x] = pa[x];
-      } else {
-        for (int x = 0; x < w; x++) da[x] = 255;
-      }
-    }
-  }
-}
-
-// The 3-byte rgb565-plus-alpha layout from four 8-bit planes: the rgb565 field low
-// byte first through dst[0], the alpha of plane 3 through dst[1], each with its own
-// pitch (odd pitches included); to_rgb as for planes_to_565.
-template <typename ToRgb>
-void planes_to_5658(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
-                    const int s_dst[4], ToRgb to_rgb) {
-  for (int y = 0; y < h; y++) {
-    const uint8_t *__restrict p0 = src_row(src[0], s_src[0], y),
-                              *__restrict p1 = src_row(src[1], s_src[1], y),
-                              *__restrict p2 = src_row(src[2], s_src[2], y),
-                              *__restrict pa = src_row(src[3], s_src[3], y);
-    uint8_t *__restrict d = dst_row(dst[0], s_dst[0], y), *__restrict da =
-                                                              dst_row(dst[1], s_dst[1], y);
-    for (int x = 0; x < w; x++) {
-      const Rgb c = to_rgb(p0[x], p1[x], p2[x]);
-      const uint16_t p = pack565(c.r, c.g, c.b);
-      d[3 * x] = static_cast<uint8_t>(p);
-      d[3 * x + 1] = static_cast<uint8_t>(p >> 8);
-      da[3 * x] = pa[x];
-    }
-  }
-}
 
 // The to_rgb of the row loops, as function objects so that each call inlines: the
 // colour formula for YUV planes, the identity for RGB planes.

@@ -1,6 +1,7 @@
-// Planar 8-bit RGB to packed whole pixels with NEON: 32 pixels per loop step with
-// interleaving stores, then a 16-pixel step ending at the row's end.
-#include "csc/neon_rows.h"
+// Planar 8-bit RGB to packed whole pixels with NEON: interleaving stores of 16 pixels
+// along the rows of rows_neon.h.
+#include "csc/repack_neon.h"
+#include "csc/rows_neon.h"
 
 namespace tavo::csc::neon {
 namespace {
@@ -17,39 +18,12 @@ void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const 
   constexpr PixelOrder o = pixel_order(CS);
   constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}};
   for (int y = 0; y < h; y++) {
-    const uint8_t *in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[0], y),
-                            src_row(src[2], s_src[0], y),
-                            kAlpha ? src_row(src[3], s_src[0], y) : nullptr};
-    uint8_t *d = dst_row(dst[o.start], s_dst[0], y);
-    // A moving source pointer per plane and a destination pointer keep the loop to
-    // its loads, stores and one compare.
-    int n = w;
-    for (; n >= 32; n -= 32) {
-      const uint8_t *const hi[4] = {in[0] + 16, in[1] + 16, in[2] + 16,
-                                    kAlpha ? in[3] + 16 : nullptr};
-      pixels16<CS, kAlpha>(in, d);
-      pixels16<CS, kAlpha>(hi, d + 16 * o.bytes);
-      for (int k = 0; k < (kAlpha ? 4 : 3); k++) in[k] += 32;
-      d += 32 * o.bytes;
-    }
-    if (n >= 16) {
-      pixels16<CS, kAlpha>(in, d);
-      for (int k = 0; k < (kAlpha ? 4 : 3); k++) in[k] += 16;
-      d += 16 * o.bytes;
-      n -= 16;
-    }
-    if (n == 0) continue;
-    if (w >= 16) {
-      // One more step ending at the row's end, over pixels already written.
-      const int back = 16 - n;
-      const uint8_t *const i[4] = {in[0] - back, in[1] - back, in[2] - back,
-                                   kAlpha ? in[3] - back : nullptr};
-      pixels16<CS, kAlpha>(i, d - back * o.bytes);
-    } else {
-      uint8_t *const out[4] = {d, nullptr, nullptr, nullptr};
-      row16(shape, in, out, n,
-            [](const uint8_t *const *i, uint8_t *const *po) { pixels16<CS, kAlpha>(i, po[0]); });
-    }
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[0], y),
+                                  src_row(src[2], s_src[0], y),
+                                  kAlpha ? src_row(src[3], s_src[0], y) : nullptr};
+    uint8_t *const out[4] = {dst_row(dst[o.start], s_dst[0], y), nullptr, nullptr, nullptr};
+    row16(shape, in, out, w,
+          [](const uint8_t *const *i, uint8_t *const *po) { pixels16<CS, kAlpha>(i, po[0]); });
   }
 }
 

@@ -5,7 +5,8 @@
 // unsigned saturation reaches 65535 only where the exact sum is 65536, whose high
 // byte 256 clamps to 255 anyway, so the high byte of the saturated sum is U. V in
 // the same way with 32896 - 107 G - 21 B and 128 R.
-#include "csc/neon_rows.h"
+#include "csc/rgb2yuv_neon.h"
+#include "csc/rows_neon.h"
 
 namespace tavo::csc::neon {
 namespace {

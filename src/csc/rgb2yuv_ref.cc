@@ -1,6 +1,7 @@
 // RGB to YUV 4:4:4, the reference: one pixel at a time through rgb_to_yuv. Every
 // source plane or byte slot and every destination plane steps by its own pitch.
-#include "csc/kernels.h"
+#include "csc/rgb2yuv_ref.h"
+
 #include "csc/pixel.h"
 
 namespace tavo::csc::ref {

@@ -1,17 +1,17 @@
 // NEON scaled conversions: each plane sampled 16 outputs at a time along a plan of
-// the columns made once per picture (plan_neon.h), in long runs of one phase with
+// the columns made once per picture (common/plan_neon.h), in long runs of one phase with
 // de-interleaving loads and elsewhere by table lookups, converted in registers and
 // stored as whole pixels or rgb565. Pictures that the gathering cannot serve (narrow
 // outputs, reductions whose blocks span more than 64 source pixels) take the
 // reference rows.
 #include "csc/rsz_neon.h"
-#include "csc/rsz_scaled.h"
-#include "resize/plan_neon.h"
+#include "common/plan_neon.h"
+#include "csc/yuv2rgb_neon.h"
 
 namespace tavo::csc::neon {
 namespace {
 
-using rsz::neon::Block;
+using common::neon::Block;
 using scaled::Alpha;
 using scaled::Dst;
 using scaled::Row;
@@ -39,8 +39,8 @@ struct Blocks {
     uint16x8x2_t s[4];
     TAVO_UNROLL
     for (int p = 0; p < K::kPlanes; p++)
-      s[p] = rsz::neon::sums(rsz::neon::load_window<N>(r.top[p] + b.base),
-                             rsz::neon::load_window<N>(r.bot[p] + b.base), b);
+      s[p] = common::neon::sums(common::neon::load_window<N>(r.top[p] + b.base),
+                                common::neon::load_window<N>(r.bot[p] + b.base), b);
     emit(s, r.out, r.alpha, i0);
   }
   // 'blocks' blocks of a run from output i0, first tap x, then the one from i_last,
@@ -76,7 +76,7 @@ struct Blocks {
     TAVO_UNROLL
     for (int p = 0; p < K::kPlanes; p++) {
       const uint8x16x2_t t = P::template load<1>(top[p]), d = P::template load<1>(bot[p]);
-      s[p] = rsz::neon::sums4(t.val[0], t.val[1], d.val[0], d.val[1], w);
+      s[p] = common::neon::sums4(t.val[0], t.val[1], d.val[0], d.val[1], w);
     }
     emit(s, out, alpha, i0);
   }
@@ -84,13 +84,15 @@ struct Blocks {
   static TAVO_INLINE void emit(const uint16x8x2_t *s, uint8_t *out, uint8_t *alpha, int i0) {
     uint8x16_t c[4];
     if constexpr (K::kSrc == Src::kYuv) {
-      const Rgb16 x = yuv_sums_to_rgb16(s[0], s[1], s[2]);
-      c[0] = x.r, c[1] = x.g, c[2] = x.b;
+      // The sums shifted back are the interpolated 8-bit samples.
+      const Rgb16 x = convert16(common::neon::narrow(s[0]), common::neon::narrow(s[1]),
+                                common::neon::narrow(s[2]));
+      c[0] = x.r, c[1] = green8(x), c[2] = x.b;
     } else {
-      c[0] = rsz::neon::narrow(s[0]), c[1] = rsz::neon::narrow(s[1]);
-      c[2] = rsz::neon::narrow(s[2]);
+      c[0] = common::neon::narrow(s[0]), c[1] = common::neon::narrow(s[1]);
+      c[2] = common::neon::narrow(s[2]);
     }
-    c[3] = K::kAlpha == Alpha::kPlane ? rsz::neon::narrow(s[3]) : vdupq_n_u8(255);
+    c[3] = K::kAlpha == Alpha::kPlane ? common::neon::narrow(s[3]) : vdupq_n_u8(255);
     if constexpr (K::kDst == Dst::kWhole) {
       constexpr PixelOrder o = K::kOrder;
       uint8_t *p = out + o.bytes * i0;
@@ -127,9 +129,9 @@ struct FrameRows {
 struct NeonRows {
   template <class K>
   static void picture(const scaled::Frame &f) {
-    const rsz::neon::Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
-    if (!c.k) return scaled::picture_ref<K>(f);
-    rsz::neon::picture(c, f.h, FrameRows<K>{f});
+    const common::neon::Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
+    if (!c.k) return ref::picture_ref<K>(f);
+    common::neon::picture(c, f.h, FrameRows<K>{f});
   }
 };
 

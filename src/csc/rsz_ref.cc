@@ -1,4 +1,4 @@
-// Reference scaled conversions; on targets without NEON also the exported versions.
-#include "csc/rsz_scaled.h"
+// Reference scaled conversions.
+#include "csc/rsz_ref.h"
 
-TAVO_CSC_RSZ_DEFINE(ref, scaled::RefRows)
+TAVO_CSC_RSZ_DEFINE(ref, RefRows)

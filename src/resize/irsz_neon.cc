@@ -4,10 +4,13 @@
 // and 4-byte rows also take long runs of one phase, their channels left interleaved
 // since one output's channels share its weights. Rows too short for a window, and
 // reductions whose blocks span more than 64 source pixels, take the reference.
-#include "resize/irsz_kernels.h"
-#include "resize/plan_neon.h"
+#include "resize/irsz_neon.h"
+#include "common/plan_neon.h"
 
-namespace tavo::rsz::neon {
+namespace tavo::resize::neon {
+
+using namespace common::neon;
+
 namespace {
 
 // 5-6-5 from three channels' sums (each below 2^14): the top 5, 6 and 5 bits of the
@@ -204,7 +207,7 @@ TAVO_INLINE void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t 
                       int xinfo, int yinfo) {
   const Axis ax = unpack_axis(xinfo);
   const Columns c(w, ax.shift, ax.tap, ax.step);
-  if (!c.k) return rsz::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  if (!c.k) return resize::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
   picture(c, h,
           PictureRows<F>{static_cast<const uint8_t *>(src), s_src, s_dst,
                          static_cast<uint8_t *>(dst), unpack_axis(yinfo)});
@@ -253,4 +256,4 @@ void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, 
   full<Rgba, ref::line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
-}  // namespace tavo::rsz::neon
+}  // namespace tavo::resize::neon

@@ -1,9 +1,13 @@
 // Reference row kernels: each output pixel from its four taps, as the sampling rule
 // states it. On targets without NEON they are also the exported versions.
-#include "resize/irsz_kernels.h"
-#include "resize/runs.h"
+#include "resize/irsz_ref.h"
+#include "common/runs.h"
 
-namespace tavo::rsz::ref {
+namespace tavo::resize::ref {
+
+using common::make_runs;
+using common::Runs;
+
 namespace {
 
 // A pixel layout of kCh channels: taps() splits the source
@@ -150,4 +154,4 @@ void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, 
   full<line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
-}  // namespace tavo::rsz::ref
+}  // namespace tavo::resize::ref

@@ -1,6 +1,6 @@
 // 10-bit conversions, the YUV 4:4:4 copy and the 16-bit 4:2:0 reduction against
 // their references and the model.
-#include "csc/kernels.h"
+#include "csc/highbd_ref.h"
 #include "pictures.h"
 
 namespace tavo::test::csc {

@@ -1,5 +1,5 @@
 // Planar RGB repacking kernels against their references and the model.
-#include "csc/kernels.h"
+#include "csc/repack_ref.h"
 #include "pictures.h"
 
 namespace tavo::test::csc {

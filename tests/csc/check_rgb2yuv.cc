@@ -1,5 +1,5 @@
 // RGB to YUV 4:4:4 kernels against their references and the model.
-#include "csc/kernels.h"
+#include "csc/rgb2yuv_ref.h"
 #include "pictures.h"
 
 namespace tavo::test::csc {

@@ -1,5 +1,8 @@
 // YUV 4:4:4 to RGB kernels against their references and the model.
-#include "csc/kernels.h"
+#include "csc/yuv2rgb_ref.h"
+#if TAVO_HAVE_NEON
+#include "csc/yuv2rgb_neon.h"
+#endif
 #include "pictures.h"
 
 namespace tavo::test::csc {
@@ -74,11 +77,48 @@ void check_yuv2rgb_all_chroma(Checker &chk) {
   }
 }
 
+// The NEON colour formula that the equal-size and the scaled kernels share, for every
+// U, V pair, with Y sweeping 0..255 across the lanes and pairs.
+void check_colour(Checker &chk) {
+#if TAVO_HAVE_NEON
+  if (!chk.want("neon yuv_to_rgb core")) return;
+  uint8_t y[16], u[16], v[16], r[16], g[16], b[16];
+  for (int pair = 0; pair < 65536; pair += 16) {
+    for (int l = 0; l < 16; l++) {
+      u[l] = static_cast<uint8_t>((pair + l) >> 8);
+      v[l] = static_cast<uint8_t>(pair + l);
+      y[l] = static_cast<uint8_t>((pair >> 4) * 7 + l * 37);
+    }
+    const tavo::csc::neon::Rgb16 c =
+        tavo::csc::neon::convert16(vld1q_u8(y), vld1q_u8(u), vld1q_u8(v));
+    vst1q_u8(r, c.r);
+    vst1q_u8(g, tavo::csc::neon::green8(c));
+    vst1q_u8(b, c.b);
+    for (int l = 0; l < 16; l++) {
+      const tavo::csc::Rgb want = tavo::csc::yuv_to_rgb(y[l], u[l], v[l]);
+      if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
+        chk.fail("Y " + std::to_string(y[l]) + " U " + std::to_string(u[l]) + " V " +
+                 std::to_string(v[l]) + ": got " + std::to_string(r[l]) + "," +
+                 std::to_string(g[l]) + "," + std::to_string(b[l]));
+        return;
+      }
+    }
+  }
+#else
+  (void)chk;
+#endif
+}
+
 }  // namespace
 
 void register_yuv2rgb_checks(CheckRegistry &r) {
   r.add("yuv2rgb", check_yuv2rgb);
   r.add("yuv2rgb_all_chroma", check_yuv2rgb_all_chroma);
+#if TAVO_HAVE_NEON
+  r.add("yuv2rgb_neon_core", check_colour);
+#else
+  (void)check_colour;
+#endif
 }
 
 }  // namespace tavo::test::csc

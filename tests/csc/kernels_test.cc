@@ -66,20 +66,27 @@ TEST(Csc, WholePixelByteOrders) {
   }
 }
 
+// Byte-slot kernels write every byte of every pixel: the colour and, without an alpha
+// plane, 255.
 TEST(Csc, ByteSlotAlpha) {
-  YuvSource src;
-  std::vector<uint8_t> out(80, 0);
-  void *dst[4] = {out.data(), out.data() + 1, out.data() + 2, out.data() + 3};
-  const int pitch[4] = {80, 80, 80, 80};
-  tavo_csc_yuv444_to_argb8888(src.planes, 20, 1, src.pitch, 0, dst, 20, 1, pitch, 0);
-  EXPECT_EQ(out[0], 255);
-  EXPECT_EQ(out[1], 16);
-  tavo_csc_yuv444_to_bgra8888(src.planes, 20, 1, src.pitch, 0, dst, 20, 1, pitch, 0);
-  EXPECT_EQ(out[3], 255);
-  EXPECT_EQ(out[2], 16);
-  tavo_csc_r8g8b8_to_argb8888(src.planes, 20, 1, src.pitch, 0, dst, 20, 1, pitch, 0);
-  EXPECT_EQ((std::vector<int>{out[76], out[77], out[78], out[79]}),
-            (std::vector<int>{255, 41, 240, 110}));
+  const struct {
+    tavo_fn_csc fn;
+    uint8_t pixel[4];  // bytes 0..3 of each pixel in memory
+  } kCases[] = {
+      {tavo_csc_yuv444_to_argb8888, {255, 16, 15, 240}},
+      {tavo_csc_yuv444_to_bgra8888, {240, 15, 16, 255}},
+      {tavo_csc_yuv444a8_to_argb8888, {7, 16, 15, 240}},
+      {tavo_csc_r8g8b8_to_argb8888, {255, 41, 240, 110}},
+      {tavo_csc_r8g8b8a8_to_bgra8888, {110, 240, 41, 7}},
+  };
+  for (const auto &c : kCases) {
+    YuvSource src;
+    std::vector<uint8_t> out(80, 0xA5);
+    void *dst[4] = {out.data(), out.data() + 1, out.data() + 2, out.data() + 3};
+    const int pitch[4] = {80, 80, 80, 80};
+    c.fn(src.planes, 20, 1, src.pitch, 0, dst, 20, 1, pitch, 0);
+    for (int i = 0; i < 80; i++) ASSERT_EQ(out[i], c.pixel[i % 4]) << "byte " << i;
+  }
 }
 
 TEST(Csc, Rgb565RowsStepByEvenPitches) {
@@ -89,7 +96,9 @@ TEST(Csc, Rgb565RowsStepByEvenPitches) {
   void *dst[4] = {out.data(), alpha.data(), nullptr, nullptr};
   const int pitch[4] = {41, 21, 0, 0};
   tavo_csc_x8y8z8_to_xyz565a8(src.planes, 20, 2, src.pitch, 0, dst, 20, 2, pitch, 0);
-  for (int i = 0; i < 80; i++) EXPECT_NE(out[i], 0xA5) << i;
+  // R, G, B = 41, 240, 110 as rgb565, low byte first, over 2 rows of 40 bytes.
+  const int p = (41 & 0xF8) << 8 | (240 & 0xFC) << 3 | 110 >> 3;
+  for (int i = 0; i < 80; i++) EXPECT_EQ(out[i], i % 2 ? p >> 8 : p & 0xFF) << i;
   EXPECT_EQ(out[80], 0xA5);
   for (int i = 0; i < 20; i++) EXPECT_EQ(alpha[i], 255);
   EXPECT_EQ(alpha[20], 0xA5);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "tavo/csc.h"
 
@@ -163,6 +164,47 @@ TEST(Lookup, TablesHoldOnlyTheListedCells) {
   EXPECT_EQ(tavo_tbl_fn_csc_to_rgb[4 * 11 + 10], tavo_csc_p410_to_r10g10b10);
   EXPECT_EQ(tavo_tbl_fn_csc_to_yuvplanar[5 * 3 + 2], tavo_csc_r10g10b10_to_p410);
   EXPECT_EQ(tavo_tbl_fn_csc_to_yuvplanar[7 * 3 + 1], tavo_csc_rgba8888_to_yuv444a8);
+}
+
+// Both tables cell by cell, at [half][row][column] as the header lays them out:
+// every kernel at its cell and every other cell null, so that the tables keep
+// their contents and layout exactly.
+TEST(Lookup, TablesCellByCell) {
+  struct Cell {
+    int half, row, column;
+    tavo_fn_csc fn;
+  };
+  const Cell kRgb[] = {
+      {0, 0, 0, tavo_csc_r8g8b8_to_rgb888},         {0, 0, 1, tavo_csc_r8g8b8_to_rgba8888},
+      {0, 0, 2, tavo_csc_r8g8b8_to_rgb565},         {0, 0, 4, tavo_csc_x8y8z8_to_xyz565a8},
+      {0, 0, 5, tavo_csc_r8g8b8_to_argb8888},       {0, 0, 6, tavo_csc_r8g8b8_to_bgra8888},
+      {0, 1, 1, tavo_csc_r8g8b8a8_to_rgba8888},     {0, 1, 3, tavo_csc_r8g8b8a8_to_rgba5658},
+      {0, 1, 4, tavo_csc_x8y8z8a8_to_xyz565a8},     {0, 1, 5, tavo_csc_r8g8b8a8_to_argb8888},
+      {0, 1, 6, tavo_csc_r8g8b8a8_to_bgra8888},     {0, 2, 0, tavo_csc_yuv444_to_rgb888},
+      {0, 2, 1, tavo_csc_yuv444_to_rgba8888},       {0, 2, 2, tavo_csc_yuv444_to_rgb565},
+      {0, 2, 4, tavo_csc_yuv444_to_rgb565a8},       {0, 2, 5, tavo_csc_yuv444_to_argb8888},
+      {0, 2, 6, tavo_csc_yuv444_to_bgra8888},       {0, 2, 8, tavo_csc_yuv444_to_r8g8b8},
+      {0, 3, 1, tavo_csc_yuv444a8_to_rgba8888},     {0, 3, 3, tavo_csc_yuv444a8_to_rgba5658},
+      {0, 3, 4, tavo_csc_yuv444a8_to_rgb565a8},     {0, 3, 5, tavo_csc_yuv444a8_to_argb8888},
+      {0, 3, 6, tavo_csc_yuv444a8_to_bgra8888},     {0, 4, 10, tavo_csc_p410_to_r10g10b10},
+      {1, 0, 0, tavo_csc_rsz_r8g8b8_to_rgb888},     {1, 0, 1, tavo_csc_rsz_r8g8b8_to_rgba8888},
+      {1, 1, 1, tavo_csc_rsz_r8g8b8a8_to_rgba8888}, {1, 2, 0, tavo_csc_rsz_yuv444_to_rgb888},
+      {1, 2, 1, tavo_csc_rsz_yuv444_to_rgba8888},   {1, 2, 2, tavo_csc_rsz_yuv444_to_rgb565},
+      {1, 3, 1, tavo_csc_rsz_yuv444a8_to_rgba8888}, {1, 3, 4, tavo_csc_rsz_yuv444a8_to_rgb565a8},
+  };
+  const Cell kYuv[] = {
+      {0, 0, 0, tavo_csc_r8g8b8_to_yuv444},     {0, 1, 1, tavo_csc_r8g8b8a8_to_yuv444a8},
+      {0, 2, 0, tavo_csc_yuv444x_to_yuv444x},   {0, 3, 0, tavo_csc_yuv444x_to_yuv444x},
+      {0, 3, 1, tavo_csc_yuv444x_to_yuv444x},   {0, 4, 0, tavo_csc_rgb565_to_yuv444},
+      {0, 5, 2, tavo_csc_r10g10b10_to_p410},    {0, 6, 0, tavo_csc_rgb888_to_yuv444},
+      {0, 7, 1, tavo_csc_rgba8888_to_yuv444a8},
+  };
+  std::vector<tavo_fn_csc> rgb(132, nullptr), yuv(48, nullptr);
+  for (const Cell &c : kRgb) rgb[c.half * 66 + c.row * 11 + c.column] = c.fn;
+  for (const Cell &c : kYuv) yuv[c.half * 24 + c.row * 3 + c.column] = c.fn;
+  for (int i = 0; i < 132; i++) EXPECT_EQ(tavo_tbl_fn_csc_to_rgb[i], rgb[i]) << "rgb cell " << i;
+  for (int i = 0; i < 48; i++)
+    EXPECT_EQ(tavo_tbl_fn_csc_to_yuvplanar[i], yuv[i]) << "yuv cell " << i;
 }
 
 TEST(Lookup, SizesChooseTheHalf) {

@@ -80,6 +80,9 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     case Fmt::kYuv420: shapes = {{w, h, 1, 8}, {hw, hh, 1, 8}, {hw, hh, 1, 8}}; break;
   }
   if (slot_bytes) shapes.assign(l.scattered ? slot_bytes : 1, {slot_bytes * w, h, 1, 8});
+  // Slots of different pitches in one buffer: rows for the odd slots' doubled pitch.
+  const bool mixed = slot_bytes && !l.scattered && l.mixed_pitch;
+  if (mixed) shapes[0].rows = 2 * h;
 
   // Pitches: the case's spare columns, different per plane unless one pitch is
   // wanted; even for 16-bit planes.
@@ -117,6 +120,8 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     int pitch = (l.one_pitch ? widest : s.width_bytes) + spare * s.sample_bytes;
     if (!l.one_pitch && spare > 0) pitch += 3 * static_cast<int>(k) * s.sample_bytes;
     if (s.sample_bytes == 2) pitch = (pitch + 1) & ~1;
+    // A multiple of 4, so that no two slots of a pixel ever share a byte.
+    if (mixed) pitch = (pitch + 3) & ~3;
     pitch = std::max(pitch, 1);
     const int offset = s.sample_bytes == 2 ? (misalign & ~1) | (l.odd_address ? 1 : 0)
                                            : misalign + static_cast<int>(k);
@@ -143,7 +148,7 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     for (int k = 0; k < slot_bytes; k++) {
       const size_t plane = l.scattered ? k : 0;
       addr_[k] = planes_[plane].data() + k;
-      stride_[k] = planes_[plane].stride_bytes();
+      stride_[k] = planes_[plane].stride_bytes() * (mixed && (k & 1) ? 2 : 1);
     }
   } else if (fmt == Fmt::kWhole24 || fmt == Fmt::kWhole32) {
     // A caller's byte-slot addresses of R, G, B (and A).
@@ -163,6 +168,20 @@ Picture::Picture(Fmt fmt, const Layout &l, const Case &c, Rng &rng, bool source)
     for (size_t k = 0; k < shapes.size(); k++)
       if (shapes[k].sample_bytes == 2 && fmt != Fmt::kP410 && fmt != Fmt::kR10G10B10)
         stride_[k] += 1;
+  if (l.bottom_up) {
+    // The caller's view of a bottom-up picture: each address at the plane's last row,
+    // rows stepping back by the pitch.
+    const bool samples = fmt == Fmt::kP410 || fmt == Fmt::kR10G10B10;
+    for (int k = 0; k < 4; k++) {
+      if (addr_[k] == nullptr) continue;
+      // The rows the kernel walks through element k: 4:2:0 chroma has half of them.
+      const bool chroma420 = (fmt == Fmt::kP010 || fmt == Fmt::kYuv420) && k > 0;
+      const int rows = chroma420 ? h >> 1 : h;
+      const ptrdiff_t pitch = samples ? 2 * ptrdiff_t{stride_[k]} : stride_[k];
+      if (rows > 1) addr_[k] = static_cast<uint8_t *>(addr_[k]) + (rows - 1) * pitch;
+      stride_[k] = -stride_[k];
+    }
+  }
 }
 
 const uint8_t *Picture::byte(int plane, ptrdiff_t offset) const {
@@ -279,9 +298,12 @@ bool run_case(Checker &chk, const Kernel &k, const Case &c, const Layout &src_l,
   k.tested(src.addr(), c.w, c.h, src.stride(), 0, got.addr(), c.w, c.h, got.stride(), dst_l.cs);
   std::string what = "cs_dst " + std::to_string(dst_l.cs);
   if (src_l.scattered || dst_l.scattered) what += ", scattered slots";
+  if (src_l.mixed_pitch || dst_l.mixed_pitch) what += ", slots of different pitches";
   if (src_l.odd_pitch || dst_l.odd_pitch) what += ", odd pitches";
   if (src_l.odd_address || dst_l.odd_address) what += ", odd addresses";
   if (src_l.page_end) what += ", source at a page end";
+  if (src_l.bottom_up) what += ", source bottom-up";
+  if (dst_l.bottom_up) what += ", destination bottom-up";
   return same_planes(chk, want, got, c, what) && matches_model(chk, k.op, src, want, c);
 }
 
@@ -304,8 +326,15 @@ void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases)
       dst_l.scattered = vary && slot_format(k.dst);
       src_l.odd_pitch = vary && has16(k.src);
       dst_l.odd_pitch = vary && has16(k.dst);
-      // 16-bit samples at odd addresses, with and without odd pitches.
+      // 16-bit samples at odd addresses, with and without odd pitches; packed slots
+      // with pitches that differ.
       const bool odd = (n & 2) != 0;
+      src_l.mixed_pitch = !vary && odd && slot_format(k.src);
+      dst_l.mixed_pitch = !vary && odd && slot_format(k.dst);
+      // Bottom-up sources and destinations, together and each alone.
+      const size_t m = n % 4;
+      src_l.bottom_up = (m == 1 || m == 2) && !src_l.odd_pitch;
+      dst_l.bottom_up = (m == 1 || m == 3) && !dst_l.odd_pitch;
       src_l.odd_address = odd && has_words(k.src);
       dst_l.odd_address = odd && has_words(k.dst);
       if (!run_case(chk, k, c, src_l, dst_l)) return;

@@ -42,10 +42,14 @@ struct Layout {
   int cs = 0;                // byte order of whole pixels
   bool one_pitch = false;    // every plane with the pitch of plane 0
   bool scattered = false;    // byte slots in separate planes instead of one packed buffer
+  bool mixed_pitch = false;  // packed byte slots whose pitches differ: the odd slots step
+                             // by twice the pitch of the even ones
   bool odd_pitch = false;    // pass pitches of 16-bit planes one above their even size
   bool odd_address = false;  // 16-bit planes start at odd addresses
   bool page_end = false;     // source planes with the tightest pitch, each ending right
                              // before an unmapped page
+  bool bottom_up = false;    // every plane addressed at its last row, with the pitch
+                             // negated
 };
 
 class Picture {
@@ -95,9 +99,9 @@ struct Kernel {
 };
 
 // Every case with every cs_dst, against the reference (planes and guards) and the
-// model; byte slots both packed and scattered; 16-bit planes with odd pitches and at
-// odd addresses; then sources that end right before an unmapped page, and sizes of 0
-// or less (check_empty_sizes).
+// model; sources and destinations also bottom-up (negative pitches); byte slots packed, packed with
+// pitches that differ, and scattered; 16-bit planes with odd pitches and at odd addresses; then
+// sources that end right before an unmapped page, and sizes of 0 or less (check_empty_sizes).
 void check_kernel(Checker &chk, const Kernel &k, const std::vector<Case> &cases);
 
 // Widths and heights of which one at least is 0 or less (0, -1, -16 and INT_MIN),

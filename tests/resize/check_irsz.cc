@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/bilinear.h"
 #include "common/checkasm.h"
-#include "empty.h"
-#include "resize/irsz_kernels.h"
+#include "common/empty.h"
+#include "common/mirror.h"
+#include "resize/irsz_ref.h"
 #include "tavo/csc.h"
 #include "tavo/resize.h"
 
@@ -17,15 +19,15 @@ namespace {
 
 struct LineKernel {
   const char *name;
-  rsz::LineFn exported, reference;
+  resize::LineFn exported, reference;
   int src_bytes, dst_bytes;
 };
 const LineKernel kLines[] = {
-    {"irsz8b_line", tavo_irsz8b_line, rsz::ref::line_8b, 1, 1},
-    {"irsz8b8b8b_line", tavo_irsz8b8b8b_line, rsz::ref::line_888, 3, 3},
-    {"irsz8b8b8b_5b6b5b_line", tavo_irsz8b8b8b_5b6b5b_line, rsz::ref::line_888_565, 3, 2},
-    {"irsz5b6b5b_line", tavo_irsz5b6b5b_line, rsz::ref::line_565, 2, 2},
-    {"irsz8b8b8b8b_line", tavo_irsz8b8b8b8b_line, rsz::ref::line_8888, 4, 4},
+    {"irsz8b_line", tavo_irsz8b_line, resize::ref::line_8b, 1, 1},
+    {"irsz8b8b8b_line", tavo_irsz8b8b8b_line, resize::ref::line_888, 3, 3},
+    {"irsz8b8b8b_5b6b5b_line", tavo_irsz8b8b8b_5b6b5b_line, resize::ref::line_888_565, 3, 2},
+    {"irsz5b6b5b_line", tavo_irsz5b6b5b_line, resize::ref::line_565, 2, 2},
+    {"irsz8b8b8b8b_line", tavo_irsz8b8b8b8b_line, resize::ref::line_8888, 4, 4},
 };
 
 // Source widths per output width, as ratios in 1/16: enlargements, near-equal sizes,
@@ -38,7 +40,7 @@ bool check_line_cases(Checker &chk, const LineKernel &k) {
     for (int ratio : kRatios16) {
       Rng rng(c.seed + ratio);
       const int w_src = std::max(1, (c.w * ratio + 8) / 16);
-      const rsz::Axis ax = rsz::make_axis(w_src, c.w);
+      const common::Axis ax = common::make_axis(w_src, c.w);
       const int stride = (w_src + rng.range(0, 5)) * k.src_bytes;
       Case rows = c;
       rows.w = w_src * k.src_bytes;
@@ -72,8 +74,8 @@ bool check_line_empty(Checker &chk, const LineKernel &k) {
   for (int w_src : {1, 40})
     for (int w_dst : {1, 16, 40})
       for (int w : kEmptySizes)
-        for (rsz::LineFn fn : {k.exported, k.reference}) {
-          const rsz::Axis ax = rsz::make_axis(w_src, w_dst);
+        for (resize::LineFn fn : {k.exported, k.reference}) {
+          const common::Axis ax = common::make_axis(w_src, w_dst);
           Plane<uint8_t> dst(40 * k.dst_bytes, 1, 40 * k.dst_bytes);
           fn(src, tavo_irsz_tbl_rsz_weight + 12, w, ax.shift, ax.tap, ax.step, dst.data());
           const ptrdiff_t at = first_written(dst);
@@ -108,9 +110,9 @@ void check_line_runs(Checker &chk) {
     if (!chk.want(k.name)) continue;
     Rng rng(61);
     for (const auto &r : kRows) {
-      const rsz::Axis ax = rsz::make_axis(r.w_src, r.w);
+      const common::Axis ax = common::make_axis(r.w_src, r.w);
       const int last_tap =
-          rsz::sample_of(static_cast<uint32_t>(r.w - 1) * ax.step, ax.shift) + ax.tap;
+          common::sample_of(static_cast<uint32_t>(r.w - 1) * ax.step, ax.shift) + ax.tap;
       const size_t row_bytes = static_cast<size_t>(last_tap + 1) * k.src_bytes;
       for (Pattern pattern : {Pattern::kRandom, Pattern::kMax}) {
         PageEndBuffer top(row_bytes), bot(row_bytes);
@@ -137,29 +139,29 @@ void check_line_runs(Checker &chk) {
 struct FullKernel {
   const char *name;
   void (*exported)(const void *, int, int, int, int, void *, int, int);
-  rsz::LineFn reference;
+  resize::LineFn reference;
   int src_bytes, dst_bytes;
 };
 const FullKernel kFulls[] = {
-    {"irsz8b_full", tavo_irsz8b_full, rsz::ref::line_8b, 1, 1},
-    {"irsz8b8b8b_full", tavo_irsz8b8b8b_full, rsz::ref::line_888, 3, 3},
-    {"irsz8b8b8b_5b6b5b_full", tavo_irsz8b8b8b_5b6b5b_full, rsz::ref::line_888_565, 3, 2},
-    {"irsz5b6b5b_full", tavo_irsz5b6b5b_full, rsz::ref::line_565, 2, 2},
-    {"irsz8b8b8b8b_full", tavo_irsz8b8b8b8b_full, rsz::ref::line_8888, 4, 4},
+    {"irsz8b_full", tavo_irsz8b_full, resize::ref::line_8b, 1, 1},
+    {"irsz8b8b8b_full", tavo_irsz8b8b8b_full, resize::ref::line_888, 3, 3},
+    {"irsz8b8b8b_5b6b5b_full", tavo_irsz8b8b8b_5b6b5b_full, resize::ref::line_888_565, 3, 2},
+    {"irsz5b6b5b_full", tavo_irsz5b6b5b_full, resize::ref::line_565, 2, 2},
+    {"irsz8b8b8b8b_full", tavo_irsz8b8b8b8b_full, resize::ref::line_8888, 4, 4},
 };
 
-template <rsz::LineFn kLine>
+template <resize::LineFn kLine>
 void ref_full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int x,
               int y) {
-  rsz::full<kLine>(src, s_src, w, h, s_dst, dst, x, y);
+  resize::full<kLine>(src, s_src, w, h, s_dst, dst, x, y);
 }
 using RefFull = void (*)(const void *, ptrdiff_t, int, int, ptrdiff_t, void *, int, int);
-RefFull ref_full_of(rsz::LineFn f) {
-  if (f == rsz::ref::line_8b) return ref_full<rsz::ref::line_8b>;
-  if (f == rsz::ref::line_888) return ref_full<rsz::ref::line_888>;
-  if (f == rsz::ref::line_888_565) return ref_full<rsz::ref::line_888_565>;
-  if (f == rsz::ref::line_565) return ref_full<rsz::ref::line_565>;
-  return ref_full<rsz::ref::line_8888>;
+RefFull ref_full_of(resize::LineFn f) {
+  if (f == resize::ref::line_8b) return ref_full<resize::ref::line_8b>;
+  if (f == resize::ref::line_888) return ref_full<resize::ref::line_888>;
+  if (f == resize::ref::line_888_565) return ref_full<resize::ref::line_888_565>;
+  if (f == resize::ref::line_565) return ref_full<resize::ref::line_565>;
+  return ref_full<resize::ref::line_8888>;
 }
 
 struct Picture {
@@ -225,9 +227,16 @@ void check_fulls(Checker &chk) {
       Case c;
       c.w = p.w_dst;
       c.h = p.h_dst;
-      if (!chk.planes(want, got, c,
-                      "from " + std::to_string(p.w_src) + "x" + std::to_string(p.h_src)))
-        break;
+      const std::string from = "from " + std::to_string(p.w_src) + "x" + std::to_string(p.h_src);
+      if (!chk.planes(want, got, c, from)) break;
+      // The same picture bottom-up: mirrored in memory, addressed from the last rows
+      // with negative strides, the result mirrored back.
+      Plane<uint8_t> up = src, got_up(want.w(), want.h(), want.stride(), 6);
+      mirror_rows(up);
+      k.exported(last_row(up), -up.stride() / unit, p.w_dst, p.h_dst, -got_up.stride() / unit,
+                 last_row(got_up), xinfo, yinfo);
+      mirror_rows(got_up);
+      if (!chk.planes(want, got_up, c, from + ", bottom-up")) break;
     }
     if (!check_full_empty(chk, k, reference)) continue;
     if (!chk.benching()) continue;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/bilinear_oracle.h"
 #include "common/guarded.h"
-#include "oracle.h"
 #include "tavo/resize.h"
 
 namespace {

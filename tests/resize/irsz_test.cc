@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/bilinear_oracle.h"
 #include "common/checkasm.h"
-#include "oracle.h"
 #include "tavo/csc.h"
 #include "tavo/resize.h"
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "resize/bilinear.h"
-#include "resize/runs.h"
+#include "common/bilinear.h"
+#include "common/runs.h"
 
 namespace {
 
-using namespace tavo::rsz;
+using namespace tavo::common;
 
 // Source and destination sizes: steps near 1, 2 (and 2 decimated, a reduction by 4)
 // from both sides, exact ones (delta 0), and steps far from any whole number.

@@ -2,8 +2,8 @@
 // library: ratio, decimation by ceil(log2 r) - 1, step, positions by multiplication,
 // taps with the second one clamped to the last source sample, weights as products
 // of the phases. Tests compare the library's pictures with it.
-#ifndef TAVO_TESTS_RESIZE_ORACLE_H
-#define TAVO_TESTS_RESIZE_ORACLE_H
+#ifndef TAVO_TESTS_COMMON_BILINEAR_ORACLE_H
+#define TAVO_TESTS_COMMON_BILINEAR_ORACLE_H
 
 #include <stdint.h>
 
@@ -104,4 +104,4 @@ inline std::vector<uint8_t> resize_oracle(int fmt, const uint8_t *src, ptrdiff_t
 
 }  // namespace tavo::test
 
-#endif  // TAVO_TESTS_RESIZE_ORACLE_H
+#endif  // TAVO_TESTS_COMMON_BILINEAR_ORACLE_H

@@ -1,7 +1,7 @@
 // Sizes of 0 or less, for which every resizing kernel writes nothing, and the test
 // that a destination kept every guard byte.
-#ifndef TAVO_TESTS_RESIZE_EMPTY_H
-#define TAVO_TESTS_RESIZE_EMPTY_H
+#ifndef TAVO_TESTS_COMMON_EMPTY_H
+#define TAVO_TESTS_COMMON_EMPTY_H
 
 #include <limits.h>
 #include <stddef.h>
@@ -22,4 +22,4 @@ inline ptrdiff_t first_written(const Plane<uint8_t> &p) {
 
 }  // namespace tavo::test
 
-#endif  // TAVO_TESTS_RESIZE_EMPTY_H
+#endif  // TAVO_TESTS_COMMON_EMPTY_H

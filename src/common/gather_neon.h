@@ -10,19 +10,19 @@
 // the same on every row (BlockTaps), the weights are the row's (RowWeights). Sums of
 // four products of at most 64 * 255 stay below 2^14, so 16-bit lanes hold them
 // exactly. Used by the resizer's kernels and by the scaled conversions.
-#ifndef TAVO_SRC_RESIZE_GATHER_NEON_H
-#define TAVO_SRC_RESIZE_GATHER_NEON_H
+#ifndef TAVO_SRC_COMMON_GATHER_NEON_H
+#define TAVO_SRC_COMMON_GATHER_NEON_H
 
 #include <arm_neon.h>
 
 #include "base/common.h"
-#include "resize/bilinear.h"
+#include "common/bilinear.h"
 
 // Loops over channels, planes and registers are short and fixed: unrolled, they keep
 // every vector in a register.
 #define TAVO_UNROLL _Pragma("GCC unroll 16")
 
-namespace tavo::rsz::neon {
+namespace tavo::common::neon {
 
 // K registers of one channel of the window, as the table-lookup instructions take
 // them.
@@ -209,6 +209,6 @@ TAVO_INLINE uint8x16_t narrow(uint16x8x2_t s) {
   return vshrn_high_n_u16(vshrn_n_u16(s.val[0], 6), s.val[1], 6);
 }
 
-}  // namespace tavo::rsz::neon
+}  // namespace tavo::common::neon
 
-#endif  // TAVO_SRC_RESIZE_GATHER_NEON_H
+#endif  // TAVO_SRC_COMMON_GATHER_NEON_H

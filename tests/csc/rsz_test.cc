@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/bilinear_oracle.h"
 #include "common/guarded.h"
-#include "oracle.h"
 #include "tavo/buffer.h"
 #include "tavo/csc.h"
 

@@ -16,15 +16,15 @@
 // uniform blocks say so with kRuns = false; functors with kPairs also compute the
 // uniform blocks of two rows in one loop, uniform2<P>(weights, other row, its
 // weights, x, i0, blocks, x_last, i_last).
-#ifndef TAVO_SRC_RESIZE_PLAN_NEON_H
-#define TAVO_SRC_RESIZE_PLAN_NEON_H
+#ifndef TAVO_SRC_COMMON_PLAN_NEON_H
+#define TAVO_SRC_COMMON_PLAN_NEON_H
 
 #include <arm_neon.h>
 
-#include "resize/gather_neon.h"
-#include "resize/runs.h"
+#include "common/gather_neon.h"
+#include "common/runs.h"
 
-namespace tavo::rsz::neon {
+namespace tavo::common::neon {
 
 // Where the taps of 16 outputs of a run lie: first taps kAdv pixels apart, second taps
 // kTap pixels after them. The loads cover kSpan pixels from the first tap: the taps,
@@ -215,6 +215,6 @@ void picture(const Columns &c, int h, Rows &&rows) {
   }
 }
 
-}  // namespace tavo::rsz::neon
+}  // namespace tavo::common::neon
 
-#endif  // TAVO_SRC_RESIZE_PLAN_NEON_H
+#endif  // TAVO_SRC_COMMON_PLAN_NEON_H

@@ -1,20 +1,20 @@
 // Scaled conversions against their references: every kernel and byte order, planes
 // with their own strides and misalignments, destinations with guards, sizes from
-// single pixels to reductions past the decimation cap; and the vector colour formula
-// against the scalar one for every U, V pair.
+// single pixels to reductions past the decimation cap.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/checkasm.h"
+#include "common/empty.h"
+#include "common/mirror.h"
 #include "csc/pixel.h"
-#include "csc/rsz_scaled.h"
-#include "empty.h"
+#include "csc/rsz_ref.h"
 #include "tavo/csc.h"
-#if TAVO_HAVE_NEON
-#include "csc/rsz_neon.h"
-#endif
 
-namespace tavo::test {
+namespace tavo::test::csc {
+namespace ref = tavo::csc::ref;
+
 namespace {
 
 using Kernel = void (*)(void *const[4], int, int, const int[4], int, void *const[4], int, int,
@@ -30,49 +30,49 @@ struct ScaledKernel {
 const ScaledKernel kKernels[] = {
     {"csc_rsz_r8g8b8_to_rgb888",
      tavo_csc_rsz_r8g8b8_to_rgb888,
-     csc::ref::rsz_r8g8b8_to_rgb888,
+     ref::rsz_r8g8b8_to_rgb888,
      3,
      false,
      {400, 401}},
     {"csc_rsz_r8g8b8_to_rgba8888",
      tavo_csc_rsz_r8g8b8_to_rgba8888,
-     csc::ref::rsz_r8g8b8_to_rgba8888,
+     ref::rsz_r8g8b8_to_rgba8888,
      3,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_r8g8b8a8_to_rgba8888",
      tavo_csc_rsz_r8g8b8a8_to_rgba8888,
-     csc::ref::rsz_r8g8b8a8_to_rgba8888,
+     ref::rsz_r8g8b8a8_to_rgba8888,
      4,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_yuv444_to_rgb888",
      tavo_csc_rsz_yuv444_to_rgb888,
-     csc::ref::rsz_yuv444_to_rgb888,
+     ref::rsz_yuv444_to_rgb888,
      3,
      false,
      {400, 401}},
     {"csc_rsz_yuv444_to_rgba8888",
      tavo_csc_rsz_yuv444_to_rgba8888,
-     csc::ref::rsz_yuv444_to_rgba8888,
+     ref::rsz_yuv444_to_rgba8888,
      3,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_yuv444a8_to_rgba8888",
      tavo_csc_rsz_yuv444a8_to_rgba8888,
-     csc::ref::rsz_yuv444a8_to_rgba8888,
+     ref::rsz_yuv444a8_to_rgba8888,
      4,
      false,
      {500, 501, 502, 503}},
     {"csc_rsz_yuv444_to_rgb565",
      tavo_csc_rsz_yuv444_to_rgb565,
-     csc::ref::rsz_yuv444_to_rgb565,
+     ref::rsz_yuv444_to_rgb565,
      3,
      true,
      {200}},
     {"csc_rsz_yuv444a8_to_rgb565a8",
      tavo_csc_rsz_yuv444a8_to_rgb565a8,
-     csc::ref::rsz_yuv444a8_to_rgb565a8,
+     ref::rsz_yuv444a8_to_rgb565a8,
      4,
      true,
      {650}},
@@ -103,34 +103,38 @@ struct Pictures {
       if (k.planes == 4)
         dst.emplace_back(s.w_dst, s.h_dst, s.w_dst + rng.range(0, 9), rng.range(0, 15));
     } else {
-      const csc::PixelOrder o = csc::pixel_order(cs);
+      const tavo::csc::PixelOrder o = tavo::csc::pixel_order(cs);
       dst.emplace_back(o.bytes * s.w_dst, s.h_dst, o.bytes * (s.w_dst + rng.range(0, 4)),
                        rng.range(0, 15));
     }
     rebase(k, cs);
   }
   Pictures(const Pictures &o) : src(o.src), dst(o.dst) {}
-  void rebase(const ScaledKernel &k, int cs) {
+  // With bottom_up, every plane is addressed at its last row with its stride negated.
+  void rebase(const ScaledKernel &k, int cs, bool bottom_up = false) {
+    auto row0 = [&](Plane<uint8_t> &p) { return bottom_up ? last_row(p) : p.data(); };
+    const int sign = bottom_up ? -1 : 1;
     for (size_t p = 0; p < src.size(); p++) {
-      src_addr[p] = src[p].data();
-      s_src[p] = src[p].stride();
+      src_addr[p] = row0(src[p]);
+      s_src[p] = sign * src[p].stride();
     }
     if (k.rgb565) {
       for (size_t p = 0; p < dst.size(); p++) {
-        dst_addr[p] = dst[p].data();
-        s_dst[p] = dst[p].stride();
+        dst_addr[p] = row0(dst[p]);
+        s_dst[p] = sign * dst[p].stride();
       }
       // Plane 0 steps by the stride rounded down to even: passing the odd stride above
-      // the plane's, the guard check catches a kernel that uses it unrounded.
-      s_dst[0] = dst[0].stride() + 1;
+      // the plane's (or, bottom-up, the odd one above the negated stride), the guard
+      // check catches a kernel that uses it unrounded.
+      s_dst[0] = sign * dst[0].stride() + 1;
     } else {
       // Whole-pixel form: element c is the address of component c (R, G, B, A).
-      const csc::PixelOrder o = csc::pixel_order(cs);
+      const tavo::csc::PixelOrder o = tavo::csc::pixel_order(cs);
       for (int b = 0; b < o.bytes; b++) {
-        dst_addr[o.component[b]] = dst[0].data() + b;
-        s_dst[o.component[b]] = dst[0].stride();
+        dst_addr[o.component[b]] = row0(dst[0]) + b;
+        s_dst[o.component[b]] = sign * dst[0].stride();
       }
-      s_dst[0] = dst[0].stride();
+      s_dst[0] = sign * dst[0].stride();
     }
   }
 };
@@ -183,18 +187,28 @@ void check_kernels(Checker &chk) {
     for (int cs : k.orders) {
       Rng rng(7 + cs);
       for (const Size &s : sizes) {
-        for (Pattern pattern : {Pattern::kRandom, Pattern::kMax, Pattern::kMin}) {
+        // The last run converts the same picture bottom-up: its planes mirrored in
+        // memory and addressed from their last rows, so that the kernel sees the
+        // picture of the first run and writes it mirrored.
+        for (const auto &[pattern, bottom_up] : {std::pair{Pattern::kRandom, false},
+                                                 {Pattern::kMax, false},
+                                                 {Pattern::kMin, false},
+                                                 {Pattern::kRandom, true}}) {
           Pictures want(k, cs, s, rng, pattern), got(want);
-          got.rebase(k, cs);
+          if (bottom_up)
+            for (Plane<uint8_t> &p : got.src) mirror_rows(p);
+          got.rebase(k, cs, bottom_up);
           k.reference(want.src_addr, s.w_src, s.h_src, want.s_src, 0, want.dst_addr, s.w_dst,
                       s.h_dst, want.s_dst, cs);
           k.exported(got.src_addr, s.w_src, s.h_src, got.s_src, 0, got.dst_addr, s.w_dst, s.h_dst,
                      got.s_dst, cs);
+          if (bottom_up)
+            for (Plane<uint8_t> &p : got.dst) mirror_rows(p);
           Case c;
           c.w = s.w_dst;
           c.h = s.h_dst;
           const std::string what = "cs " + std::to_string(cs) + " from " + std::to_string(s.w_src) +
-                                   "x" + std::to_string(s.h_src);
+                                   "x" + std::to_string(s.h_src) + (bottom_up ? ", bottom-up" : "");
           for (size_t p = 0; p < want.dst.size() && ok; p++)
             ok = chk.planes(want.dst[p], got.dst[p], c, what);
           if (!ok) break;
@@ -224,40 +238,8 @@ void check_kernels(Checker &chk) {
   }
 }
 
-// The vector colour formula for every U, V pair, with Y sweeping 0..255 across the
-// lanes and pairs.
-void check_colour(Checker &chk) {
-#if TAVO_HAVE_NEON
-  if (!chk.want("csc_rsz yuv_to_rgb16")) return;
-  uint8_t y[16], u[16], v[16], r[16], g[16], b[16];
-  for (int pair = 0; pair < 65536; pair += 16) {
-    for (int l = 0; l < 16; l++) {
-      u[l] = static_cast<uint8_t>((pair + l) >> 8);
-      v[l] = static_cast<uint8_t>(pair + l);
-      y[l] = static_cast<uint8_t>((pair >> 4) * 7 + l * 37);
-    }
-    const csc::neon::Rgb16 c = csc::neon::yuv_to_rgb16(vld1q_u8(y), vld1q_u8(u), vld1q_u8(v));
-    vst1q_u8(r, c.r);
-    vst1q_u8(g, c.g);
-    vst1q_u8(b, c.b);
-    for (int l = 0; l < 16; l++) {
-      const csc::Rgb want = csc::yuv_to_rgb(y[l], u[l], v[l]);
-      if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
-        chk.fail("Y " + std::to_string(y[l]) + " U " + std::to_string(u[l]) + " V " +
-                 std::to_string(v[l]) + ": got " + std::to_string(r[l]) + "," +
-                 std::to_string(g[l]) + "," + std::to_string(b[l]));
-        return;
-      }
-    }
-  }
-#else
-  (void)chk;
-#endif
-}
-
 }  // namespace
 
-void check_rsz(Checker &chk) { check_kernels(chk); }
-void check_rsz_colour(Checker &chk) { check_colour(chk); }
+void register_rsz_checks(CheckRegistry &r) { r.add("csc_rsz", check_kernels); }
 
-}  // namespace tavo::test
+}  // namespace tavo::test::csc

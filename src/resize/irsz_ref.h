@@ -1,15 +1,20 @@
-// Resizer kernels, the reference and the NEON versions, and the row-by-row picture
-// loop. The exported tavo_irsz*_line / _full functions forward to one of them,
-// chosen at compile time.
-#ifndef TAVO_SRC_RESIZE_IRSZ_KERNELS_H
-#define TAVO_SRC_RESIZE_IRSZ_KERNELS_H
+// The resizer's reference kernels and the row-by-row picture loop: one row kernel
+// (line_*) and one whole-picture kernel (full_*) per pixel layout.
+#ifndef TAVO_SRC_RESIZE_IRSZ_REF_H
+#define TAVO_SRC_RESIZE_IRSZ_REF_H
 
 #include <stddef.h>
 
 #include "base/common.h"
-#include "resize/bilinear.h"
+#include "common/bilinear.h"
 
-namespace tavo::rsz {
+namespace tavo::resize {
+
+using common::Axis;
+using common::kWeights;
+using common::phase_of;
+using common::sample_of;
+using common::unpack_axis;
 
 // One output row of w pixels from the rows src[0] (upper) and src[1] (lower); wt is
 // the weight column of the row's vertical phase. Reads pixels 0 .. last tap of the
@@ -35,9 +40,6 @@ using LineFn = void (*)(const void *const src[2], const unsigned char *wt, int w
   }
 
 TAVO_IRSZ_KERNELS(ref)
-#if TAVO_HAVE_NEON
-TAVO_IRSZ_KERNELS(neon)
-#endif
 
 // The whole picture row by row: output row j samples source rows y and y + tap at
 // the vertical position j * step and runs the row kernel on them. Strides in bytes.
@@ -55,6 +57,6 @@ void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void 
   }
 }
 
-}  // namespace tavo::rsz
+}  // namespace tavo::resize
 
-#endif  // TAVO_SRC_RESIZE_IRSZ_KERNELS_H
+#endif  // TAVO_SRC_RESIZE_IRSZ_REF_H

@@ -1,14 +1,14 @@
-// Scaled conversions: the per-row reference, the picture loop shared by the reference
-// and the NEON versions, and the kernels' declarations.
-#ifndef TAVO_SRC_CSC_RSZ_SCALED_H
-#define TAVO_SRC_CSC_RSZ_SCALED_H
+// Scaled conversions: the picture geometry and loop that every version shares
+// (namespace scaled), the per-row reference, and the kernels' declarations.
+#ifndef TAVO_SRC_CSC_RSZ_REF_H
+#define TAVO_SRC_CSC_RSZ_REF_H
 
 #include <stddef.h>
 
 #include "base/common.h"
+#include "common/bilinear.h"
+#include "common/runs.h"
 #include "csc/pixel.h"
-#include "resize/bilinear.h"
-#include "resize/runs.h"
 #include "tavo/csc.h"
 
 namespace tavo::csc::scaled {
@@ -23,7 +23,7 @@ struct Row {
   const uint8_t *top[4], *bot[4];
   const unsigned char *wt;
   int w;
-  rsz::Axis ax;
+  common::Axis ax;
   uint8_t *out;    // whole-pixel: first byte of the row; rgb565: plane 0's row
   uint8_t *alpha;  // rgb565 with alpha: plane 1's row
 };
@@ -50,86 +50,25 @@ inline RowPtrs row_ptrs(const Row &r) {
                  r.alpha};
 }
 
-// Output pixel j from the taps at c0 and c1 of every plane, weighted by w: each
-// plane's sum truncated, converted, and stored.
-template <class K>
-inline void pixel_ref(const RowPtrs &r, const unsigned char *w, int c0, int c1, int j) {
-  int s[4] = {0, 0, 0, 255};
-  for (int p = 0; p < K::kPlanes; p++)
-    s[p] =
-        (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
-        6;
-  Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
-  if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
-  const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
-  if constexpr (K::kDst == Dst::kWhole) {
-    const int comp[4] = {c.r, c.g, c.b, alpha};
-    uint8_t *px = r.out + K::kOrder.bytes * j;
-    for (int k = 0; k < K::kOrder.bytes; k++)
-      px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
-  } else {
-    const uint16_t v = pack565(c.r, c.g, c.b);
-    r.out[2 * j] = static_cast<uint8_t>(v);
-    r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
-    if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
-  }
-}
-
-// Outputs j .. j + n - 1 of one run (resize/runs.h): one weight entry, first taps kAdv
-// samples apart. With the distance fixed GCC vectorises the loop.
-template <class K, int kAdv>
-void run_ref(const RowPtrs &r, const unsigned char *wt, int c0, int j, int n) {
-  const unsigned char w[4] = {wt[0], wt[1], wt[2], wt[3]};
-  for (int k = 0; k < n; k++) pixel_ref<K>(r, w, c0 + kAdv * k, c0 + kAdv * k + 1, j + k);
-}
-
-// Each output pixel at its own position; when the step lies near one or two samples
-// (runs of 16 outputs and more) the row goes run by run.
-template <class K>
-void row_ref(const Row &row) {
-  const RowPtrs r = row_ptrs(row);
-  const rsz::Axis ax = row.ax;
-  const rsz::Runs runs = rsz::make_runs(ax.step);
-  const int adv = runs.adv << ax.shift;
-  if (ax.tap == 1 && (adv == 1 || adv == 2) && runs.delta >= -(1 << 11) && runs.delta <= 1 << 11) {
-    for (int j = 0; j < row.w;) {
-      const uint32_t u = static_cast<uint32_t>(j) * static_cast<uint32_t>(ax.step);
-      const int n = runs.length(u, row.w - j), c0 = rsz::sample_of(u, ax.shift);
-      const unsigned char *w = row.wt + 32 * rsz::phase_of(u);
-      if (adv == 1)
-        run_ref<K, 1>(r, w, c0, j, n);
-      else
-        run_ref<K, 2>(r, w, c0, j, n);
-      j += n;
-    }
-    return;
-  }
-  uint32_t u = 0;
-  for (int j = 0; j < row.w; j++, u += static_cast<uint32_t>(ax.step)) {
-    const int c0 = rsz::sample_of(u, ax.shift);
-    pixel_ref<K>(r, row.wt + 32 * rsz::phase_of(u), c0, c0 + ax.tap, j);
-  }
-}
-
 // The picture's geometry; row(i) gives output row i, which samples source rows r0 and
 // r0 + tap at i * step.
 struct Frame {
   const uint8_t *planes[4];
   ptrdiff_t s_src[4];
   int w, h;
-  rsz::Axis ax, ay;
+  common::Axis ax, ay;
   uint8_t *out0, *alpha0;
   ptrdiff_t out_stride, alpha_stride;
 
   Row row(int i) const {
     const uint32_t v = static_cast<uint32_t>(i) * static_cast<uint32_t>(ay.step);
-    const ptrdiff_t r0 = rsz::sample_of(v, ay.shift), r1 = r0 + ay.tap;
+    const ptrdiff_t r0 = common::sample_of(v, ay.shift), r1 = r0 + ay.tap;
     Row r;
     for (int p = 0; p < 4; p++) {
       r.top[p] = planes[p] ? planes[p] + r0 * s_src[p] : nullptr;
       r.bot[p] = planes[p] ? planes[p] + r1 * s_src[p] : nullptr;
     }
-    r.wt = tavo_tbl_bilinear_rszw + 4 * rsz::phase_of(v);
+    r.wt = tavo_tbl_bilinear_rszw + 4 * common::phase_of(v);
     r.w = w;
     r.ax = ax;
     r.out = out0 + i * out_stride;
@@ -140,14 +79,14 @@ struct Frame {
 
 // The picture through Rows::picture<K>(frame), after the exported step function that
 // every scaled kernel calls first. Sizes of 0 or less and axes outside the resizer's
-// bound (rsz::axis_fits: a step that does not pack, positions beyond 2^31) give
+// bound (common::axis_fits: a step that does not pack, positions beyond 2^31) give
 // nothing to sample.
 template <class K, class Rows>
 void picture(void *const src[4], int w_src, int h_src, const int s_src[4], void *const dst[4],
              int w_dst, int h_dst, const int s_dst[4]) {
   int xinfo, yinfo;
   bilinear_rsz_step_size(w_src, h_src, w_dst, h_dst, &xinfo, &yinfo);
-  if (!rsz::axis_fits(w_src, w_dst) || !rsz::axis_fits(h_src, h_dst)) return;
+  if (!common::axis_fits(w_src, w_dst) || !common::axis_fits(h_src, h_dst)) return;
   Frame f;
   for (int p = 0; p < 4; p++) {
     f.planes[p] = p < K::kPlanes ? static_cast<const uint8_t *>(src[p]) : nullptr;
@@ -155,8 +94,8 @@ void picture(void *const src[4], int w_src, int h_src, const int s_src[4], void 
   }
   f.w = w_dst;
   f.h = h_dst;
-  f.ax = rsz::unpack_axis(xinfo);
-  f.ay = rsz::unpack_axis(yinfo);
+  f.ax = common::unpack_axis(xinfo);
+  f.ay = common::unpack_axis(yinfo);
   f.alpha0 = nullptr;
   f.alpha_stride = 0;
   if constexpr (K::kDst == Dst::kWhole) {
@@ -208,6 +147,80 @@ void to_565(void *const src[4], int w_src, int h_src, const int s_src[4], void *
   picture<K, Rows>(src, w_src, h_src, s_src, dst, w_dst, h_dst, s_dst);
 }
 
+}  // namespace tavo::csc::scaled
+
+// The reference: each output pixel from its four taps, as the sampling rule states it.
+namespace tavo::csc::ref {
+
+using scaled::Alpha;
+using scaled::Dst;
+using scaled::Frame;
+using scaled::Row;
+using scaled::row_ptrs;
+using scaled::RowPtrs;
+using scaled::Src;
+
+// Output pixel j from the taps at c0 and c1 of every plane, weighted by w: each
+// plane's sum truncated, converted, and stored.
+template <class K>
+inline void pixel_ref(const RowPtrs &r, const unsigned char *w, int c0, int c1, int j) {
+  int s[4] = {0, 0, 0, 255};
+  for (int p = 0; p < K::kPlanes; p++)
+    s[p] =
+        (w[0] * r.top[p][c0] + w[1] * r.top[p][c1] + w[2] * r.bot[p][c0] + w[3] * r.bot[p][c1]) >>
+        6;
+  Rgb c = {static_cast<uint8_t>(s[0]), static_cast<uint8_t>(s[1]), static_cast<uint8_t>(s[2])};
+  if constexpr (K::kSrc == Src::kYuv) c = yuv_to_rgb(s[0], s[1], s[2]);
+  const int alpha = K::kAlpha == Alpha::kPlane ? s[3] : 255;
+  if constexpr (K::kDst == Dst::kWhole) {
+    const int comp[4] = {c.r, c.g, c.b, alpha};
+    uint8_t *px = r.out + K::kOrder.bytes * j;
+    for (int k = 0; k < K::kOrder.bytes; k++)
+      px[k] = static_cast<uint8_t>(comp[K::kOrder.component[k]]);
+  } else {
+    const uint16_t v = pack565(c.r, c.g, c.b);
+    r.out[2 * j] = static_cast<uint8_t>(v);
+    r.out[2 * j + 1] = static_cast<uint8_t>(v >> 8);
+    if constexpr (K::kAlpha != Alpha::kNone) r.alpha[j] = static_cast<uint8_t>(alpha);
+  }
+}
+
+// Outputs j .. j + n - 1 of one run (common/runs.h): one weight entry, first taps kAdv
+// samples apart. With the distance fixed GCC vectorises the loop.
+template <class K, int kAdv>
+void run_ref(const RowPtrs &r, const unsigned char *wt, int c0, int j, int n) {
+  const unsigned char w[4] = {wt[0], wt[1], wt[2], wt[3]};
+  for (int k = 0; k < n; k++) pixel_ref<K>(r, w, c0 + kAdv * k, c0 + kAdv * k + 1, j + k);
+}
+
+// Each output pixel at its own position; when the step lies near one or two samples
+// (runs of 16 outputs and more) the row goes run by run.
+template <class K>
+void row_ref(const Row &row) {
+  const RowPtrs r = row_ptrs(row);
+  const common::Axis ax = row.ax;
+  const common::Runs runs = common::make_runs(ax.step);
+  const int adv = runs.adv << ax.shift;
+  if (ax.tap == 1 && (adv == 1 || adv == 2) && runs.delta >= -(1 << 11) && runs.delta <= 1 << 11) {
+    for (int j = 0; j < row.w;) {
+      const uint32_t u = static_cast<uint32_t>(j) * static_cast<uint32_t>(ax.step);
+      const int n = runs.length(u, row.w - j), c0 = common::sample_of(u, ax.shift);
+      const unsigned char *w = row.wt + 32 * common::phase_of(u);
+      if (adv == 1)
+        run_ref<K, 1>(r, w, c0, j, n);
+      else
+        run_ref<K, 2>(r, w, c0, j, n);
+      j += n;
+    }
+    return;
+  }
+  uint32_t u = 0;
+  for (int j = 0; j < row.w; j++, u += static_cast<uint32_t>(ax.step)) {
+    const int c0 = common::sample_of(u, ax.shift);
+    pixel_ref<K>(r, row.wt + 32 * common::phase_of(u), c0, c0 + ax.tap, j);
+  }
+}
+
 template <class K>
 void picture_ref(const Frame &f) {
   for (int i = 0; i < f.h; i++) row_ref<K>(f.row(i));
@@ -220,7 +233,7 @@ struct RefRows {
   }
 };
 
-}  // namespace tavo::csc::scaled
+}  // namespace tavo::csc::ref
 
 #define TAVO_CSC_RSZ_ARGS                                                                       \
   void *const src[4], int w_src, int h_src, const int s_src[4], int cs_src, void *const dst[4], \
@@ -239,9 +252,6 @@ struct RefRows {
   }
 
 TAVO_CSC_RSZ_KERNELS(ref)
-#if TAVO_HAVE_NEON
-TAVO_CSC_RSZ_KERNELS(neon)
-#endif
 
 // The eight kernels of a namespace from the type Rows (a struct whose static
 // template picture<K> computes the rows of a Frame).
@@ -291,4 +301,4 @@ TAVO_CSC_RSZ_KERNELS(neon)
   }                                                                                                \
   }
 
-#endif  // TAVO_SRC_CSC_RSZ_SCALED_H
+#endif  // TAVO_SRC_CSC_RSZ_REF_H

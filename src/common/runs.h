@@ -7,14 +7,14 @@
 // so while r + k delta stays in 0 .. 2^15 - 1 the output k steps after u has the
 // phase of u (q AND 7) and its first tap lies adv * k decimated samples after u's.
 // Runs are about 2^15 / |delta| outputs long: 120 for 1920 to 960.
-#ifndef TAVO_SRC_RESIZE_RUNS_H
-#define TAVO_SRC_RESIZE_RUNS_H
+#ifndef TAVO_SRC_COMMON_RUNS_H
+#define TAVO_SRC_COMMON_RUNS_H
 
 #include <stdint.h>
 
-#include "resize/bilinear.h"
+#include "common/bilinear.h"
 
-namespace tavo::rsz {
+namespace tavo::common {
 
 struct Runs {
   int adv;    // decimated samples per output inside a run, 0 for a step of 0
@@ -40,6 +40,6 @@ constexpr Runs make_runs(int step) {
   return Runs{adv, step - (adv << kFracBits)};
 }
 
-}  // namespace tavo::rsz
+}  // namespace tavo::common
 
-#endif  // TAVO_SRC_RESIZE_RUNS_H
+#endif  // TAVO_SRC_COMMON_RUNS_H

@@ -1,13 +1,13 @@
 // The bilinear sampling grid shared by the resizer and the scaled conversions:
 // the decimation rule, the per-axis step and the 8 x 8 phase weight table.
-#ifndef TAVO_SRC_RESIZE_BILINEAR_H
-#define TAVO_SRC_RESIZE_BILINEAR_H
+#ifndef TAVO_SRC_COMMON_BILINEAR_H
+#define TAVO_SRC_COMMON_BILINEAR_H
 
 #include <stdint.h>
 
 #include "base/common.h"
 
-namespace tavo::rsz {
+namespace tavo::common {
 
 constexpr int kFracBits = 18;    // fraction bits of a position
 constexpr int kPhaseShift = 15;  // bits 17..15 of a position are its phase
@@ -81,6 +81,6 @@ constexpr int sample_of(uint32_t pos, int shift) {
 }
 constexpr int phase_of(uint32_t pos) { return static_cast<int>(pos >> kPhaseShift) & 7; }
 
-}  // namespace tavo::rsz
+}  // namespace tavo::common
 
-#endif  // TAVO_SRC_RESIZE_BILINEAR_H
+#endif  // TAVO_SRC_COMMON_BILINEAR_H
