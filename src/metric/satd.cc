@@ -1,17 +1,17 @@
 // Exported Hadamard and SATD kernels: each one is its family template instantiated for its size
-// and sample types, the NEON version on AArch64 and the reference elsewhere, inlined
+// and sample types, the version chosen at compile time, inlined
 // into the exported function so that a call costs no second jump.
-#include "metric/satd.h"
+#include "metric/satd_ref.h"
 #include "tavo/metric.h"
 #if TAVO_HAVE_NEON
 #include "metric/satd_neon.h"
 #endif
 
-namespace tavo {
+namespace tavo::metric {
 namespace impl = TAVO_KERNELS;
-}
+}  // namespace tavo::metric
 
-using namespace tavo;
+using namespace tavo::metric;
 
 extern "C" {
 

@@ -1,7 +1,7 @@
 // Residual kernels against the reference: the values inside the block, and nothing
 // written outside it (guard bytes around and between the output rows); blocks and
 // outputs at a page end.
-#include "metric/diff.h"
+#include "metric/diff_ref.h"
 #include "metric/members.h"
 
 namespace tavo::test::metric {

@@ -1,7 +1,7 @@
 // SAD kernels against the reference: every member on random and worst-case blocks,
 // the generic kernels over empty, odd and large sizes, and blocks at a page end.
 #include "metric/members.h"
-#include "metric/sad.h"
+#include "metric/sad_ref.h"
 
 namespace tavo::test::metric {
 namespace {

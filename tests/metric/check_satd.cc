@@ -3,7 +3,7 @@
 // the generic kernels over sizes that are and are not whole tiles (with the tiles'
 // whole area readable and, at a page end, nothing beyond it).
 #include "metric/members.h"
-#include "metric/satd.h"
+#include "metric/satd_ref.h"
 
 namespace tavo::test::metric {
 namespace {

@@ -1,7 +1,7 @@
 // SSD kernels against the reference, over the sizes of the generic kernels and at a
 // page end; 16-bit extremes make the sums wrap modulo 2^32.
 #include "metric/members.h"
-#include "metric/ssd.h"
+#include "metric/ssd_ref.h"
 
 namespace tavo::test::metric {
 namespace {

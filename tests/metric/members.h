@@ -13,7 +13,12 @@
 
 #include "common/checkasm.h"
 
+namespace tavo::metric::ref {}
+
 namespace tavo::test::metric {
+
+// The references that the checks compare the kernels with.
+namespace ref = ::tavo::metric::ref;
 
 // The sample-type variant, by name suffix: none, _16, _bi, _bi_16.
 enum class Variant { k8, k16, kBi, kBi16 };

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "metric/members.h"
-#include "metric/satd.h"
+#include "metric/satd_ref.h"
 #include "tavo/metric.h"
 
 namespace tavo::test {
@@ -285,7 +285,7 @@ TEST(Satd, ReferenceIsTheHadamardTransform) {
       blk[k] = static_cast<int16_t>(i < 20 ? (rng.coin() ? 32767 : -32768) : rng.bits(16));
       d4[k] = blk[k];
     }
-    EXPECT_EQ(tavo::ref::hadamard4x4(blk), abs_sum(hadamard_by_matrix(d4, 4)) / 2);
+    EXPECT_EQ(tavo::metric::ref::hadamard4x4(blk), abs_sum(hadamard_by_matrix(d4, 4)) / 2);
     EXPECT_EQ(tavo_hadamard4x4(blk), abs_sum(hadamard_by_matrix(d4, 4)) / 2);
 
     // 8x8: signed 16-bit against unsigned 16-bit, the widest differences.
@@ -299,7 +299,7 @@ TEST(Satd, ReferenceIsTheHadamardTransform) {
       d8[k] = static_cast<long long>(a.s[k]) - b.s[k];
     }
     const long long want = (abs_sum(hadamard_by_matrix(d8, 8)) + 2) >> 2;
-    EXPECT_EQ((tavo::ref::satd8x8<int16_t, uint16_t>(a.data(), b.data(), 8, 8)), want);
+    EXPECT_EQ((tavo::metric::ref::satd8x8<int16_t, uint16_t>(a.data(), b.data(), 8, 8)), want);
     EXPECT_EQ(tavo_satd8x8_bi_16(a.data(), b.data(), 8, 8), want);
   }
 }
