@@ -3,6 +3,7 @@
 #define TAVO_TESTS_METRIC_MEMBERS_H
 
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <limits>
@@ -23,6 +24,17 @@ namespace ref = ::tavo::metric::ref;
 // The sample-type variant, by name suffix: none, _16, _bi, _bi_16.
 enum class Variant { k8, k16, kBi, kBi16 };
 
+// The samples of a block.
+enum class Sample { kU8, kS16, kU16 };
+template <typename T>
+constexpr Sample sample_of() {
+  static_assert(std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> ||
+                std::is_same_v<T, uint16_t>);
+  return std::is_same_v<T, uint8_t>   ? Sample::kU8
+         : std::is_same_v<T, int16_t> ? Sample::kS16
+                                      : Sample::kU16;
+}
+
 using SadFn = int (*)(const void *, const void *, int, int);               // also the fixed SATDs
 using SadAnyFn = int (*)(int, int, const void *, const void *, int, int);  // and tavo_satd
 using DiffFn = void (*)(const void *, const void *, int, int, int, int16_t *);
@@ -34,16 +46,18 @@ using Kernel = std::variant<SadFn, SadAnyFn, DiffFn, DiffAnyFn, SsdAnyFn, Hadama
 struct Member {
   const char *name;  // the exported name without "tavo_"
   Kernel fn;
-  int w, h;  // 0 x 0 for the kernels of any size
-  Variant variant;
+  int w, h;       // 0 x 0 for the kernels of any size
+  Sample s1, s2;  // of the first and the second block
 
   // "sad", "diff", "ssd", "hadamard" or "satd".
   std::string family() const;
-  // The exported name these fields describe: family, WxH, suffix.
+  // By the name's suffix.
+  Variant variant() const;
+  // The exported name these fields describe: family, WxH, the variant's suffix.
   std::string expected_name() const;
 };
 
-// Every exported metric kernel.
+// Every exported metric kernel, made from the library's list (kernel_list.h).
 const std::vector<Member> &members();
 
 template <typename T>
@@ -52,23 +66,16 @@ struct Type {
 };
 
 // Calls f(Type<T1>{}, Type<T2>{}) with the sample types of the member's first and
-// second block.
+// second block: the pairs that the kernels take.
 template <typename F>
 void with_sample_types(const Member &m, F &&f) {
-  const std::string fam = m.family();
-  const bool satd8 = fam == "satd" && m.w == 8;
-  const bool signed16 = fam == "sad" || fam == "ssd";  // blocks of signed 16-bit samples
-  switch (m.variant) {
-    case Variant::k8: return f(Type<uint8_t>{}, Type<uint8_t>{});
-    case Variant::kBi: return f(Type<int16_t>{}, Type<uint8_t>{});
-    case Variant::k16:
-      if (signed16) return f(Type<int16_t>{}, Type<int16_t>{});
-      return f(Type<uint16_t>{}, Type<uint16_t>{});
-    case Variant::kBi16:
-      if (signed16) return f(Type<int16_t>{}, Type<int16_t>{});
-      if (satd8) return f(Type<int16_t>{}, Type<uint16_t>{});
-      return f(Type<uint16_t>{}, Type<uint16_t>{});
-  }
+  using S = Sample;
+  if (m.s1 == S::kU8 && m.s2 == S::kU8) return f(Type<uint8_t>{}, Type<uint8_t>{});
+  if (m.s1 == S::kS16 && m.s2 == S::kS16) return f(Type<int16_t>{}, Type<int16_t>{});
+  if (m.s1 == S::kU16 && m.s2 == S::kU16) return f(Type<uint16_t>{}, Type<uint16_t>{});
+  if (m.s1 == S::kS16 && m.s2 == S::kU8) return f(Type<int16_t>{}, Type<uint8_t>{});
+  if (m.s1 == S::kS16 && m.s2 == S::kU16) return f(Type<int16_t>{}, Type<uint16_t>{});
+  abort();  // a pair that no kernel takes
 }
 
 // What a block's samples are.

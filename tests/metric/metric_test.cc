@@ -24,17 +24,43 @@ TEST(Metric, KernelsAgainstReference) {
   tavo::test::run_checks_in_gtest(tavo::test::tavo_register_checks_metric);
 }
 
-// The table names every exported metric kernel once, and each entry's size and
-// variant are the ones its name spells.
+// The list names every exported metric kernel once, each entry's size is the one its
+// name spells, and its sample types are the ones its suffix stands for in
+// tavo/metric.h: none, 8-bit against 8-bit; _bi, signed 16-bit against 8-bit; _16
+// and _bi_16, 16-bit against 16-bit, signed for the SAD and SSD, unsigned for the
+// 8x8 SATD's _16 and signed against unsigned for its _bi_16.
 TEST(Metric, TableCoversTheExportedKernels) {
   std::ifstream sym(TAVO_TESTS_DIR "/../../abi/metric.sym");
   ASSERT_TRUE(sym.good());
   std::set<std::string> exported, listed;
   for (std::string line; std::getline(sym, line);)
     if (!line.empty() && line[0] != '#') exported.insert(line);
+  using tavo::test::metric::Sample;
+  using tavo::test::metric::Variant;
   for (const auto &m : members()) {
     EXPECT_EQ(m.expected_name(), m.name);
     EXPECT_TRUE(listed.insert(std::string("tavo_") + m.name).second) << m.name << " twice";
+    const std::string fam = m.family();
+    if (fam == "hadamard") continue;  // one block of residuals, no sample types
+    const bool signed16 = fam == "sad" || fam == "ssd";
+    Sample want1 = Sample::kU8, want2 = Sample::kU8;
+    switch (m.variant()) {
+      case Variant::k8: break;
+      case Variant::kBi: want1 = Sample::kS16; break;
+      case Variant::k16:
+      case Variant::kBi16:
+        want1 = want2 = signed16 ? Sample::kS16 : Sample::kU16;
+        if (fam == "satd" && m.w == 8 && m.variant() == Variant::kBi16) want1 = Sample::kS16;
+        break;
+    }
+    // Residuals and 4x4 SATDs reduce 16-bit differences modulo 2^16, where the
+    // signedness of the samples does not matter.
+    const auto same16 = [&](Sample got, Sample want) {
+      const bool modular = fam == "diff" || (fam == "satd" && m.w != 8);
+      if (modular && got != Sample::kU8 && want != Sample::kU8) return true;
+      return got == want;
+    };
+    EXPECT_TRUE(same16(m.s1, want1) && same16(m.s2, want2)) << m.name << ": other sample types";
   }
   EXPECT_EQ(exported, listed);
 }
@@ -59,8 +85,8 @@ TEST(Metric, IdenticalBlocksGiveZero) {
     for (auto &v : a8.s) v = static_cast<uint8_t>(rng.bits(8));
     Block<int16_t> a16(w, h);
     for (size_t i = 0; i < a8.s.size(); i++) a16.s[i] = a8.s[i];
-    const bool first16 = m.variant != tavo::test::metric::Variant::k8;
-    const bool second16 = first16 && m.variant != tavo::test::metric::Variant::kBi;
+    const bool first16 = m.s1 != tavo::test::metric::Sample::kU8;
+    const bool second16 = m.s2 != tavo::test::metric::Sample::kU8;
     const void *p1 = first16 ? static_cast<const void *>(a16.data()) : a8.data();
     const void *p2 = second16 ? static_cast<const void *>(a16.data()) : a8.data();
     using namespace tavo::test::metric;
