@@ -20,7 +20,16 @@ namespace {
 using tavo::test::Rng;
 using tavo::test::metric::members;
 
-TEST(Metric, KernelsAgainstReference) {
+// The checks compare the exported kernels with the references. Where the library has
+// no vectorised kernels of its own (x86-64 for now, and builds without SIMD), the
+// exported kernels are the references, and the check runs the reference against
+// itself; the test's name says which it is.
+#if TAVO_HAVE_NEON
+#define TAVO_KERNELS_AGAINST_REFERENCE NeonKernelsAgainstReference
+#else
+#define TAVO_KERNELS_AGAINST_REFERENCE ReferenceKernelsAgainstThemselves
+#endif
+TEST(Metric, TAVO_KERNELS_AGAINST_REFERENCE) {
   tavo::test::run_checks_in_gtest(tavo::test::tavo_register_checks_metric);
 }
 
