@@ -100,7 +100,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
     bench_diff<T1, T2>(chk, m.name, m.w, m.h, tested);
   } else {
     const DiffAnyFn fn = std::get<DiffAnyFn>(m.fn);
-    if (compare_diffs<T1, T2>(chk, geometries(generic_widths(), generic_heights(), seed), fn)) {
+    if (compare_diffs<T1, T2>(chk, generic_geometries(seed), fn)) {
       for (const int w : {1, 8, 15, 16, 17, 20, 33})
         for (const int h : {1, 3, 8, 16})
           if (!page_end_diffs<T1, T2>(chk, w, h, fn)) return;

@@ -24,8 +24,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
     bench_values<T1, T2>(chk, m.name, m.w, m.h, tested, reference);
   } else {
     const SadAnyFn fn = std::get<SadAnyFn>(m.fn);
-    if (compare_values<T1, T2>(chk, geometries(generic_widths(), generic_heights(), seed), fn,
-                               reference, same_size)) {
+    if (compare_values<T1, T2>(chk, generic_geometries(seed), fn, reference, same_size)) {
       for (const int w : {1, 8, 15, 16, 17, 20, 33})
         for (const int h : {1, 3, 8, 16})
           if (!page_end_values<T1, T2>(chk, w, h, w, h, fn, reference)) return;

@@ -127,17 +127,20 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
   return out;
 }
 
-const std::vector<int> &generic_widths() {
-  static const std::vector<int> ws = {INT_MIN, -16, -1, 0,  1,  2,  3,   4,   5,  6,  7,
-                                      8,       9,   10, 11, 12, 13, 14,  15,  16, 17, 20,
-                                      23,      31,  32, 33, 47, 64, 100, 127, 128};
-  return ws;
-}
-
-const std::vector<int> &generic_heights() {
-  static const std::vector<int> hs = {INT_MIN, -16, -4, -1, 0,  1,  2,  3,  4,
-                                      5,       8,   15, 16, 17, 20, 64, 128};
-  return hs;
+std::vector<Geometry> generic_geometries(uint64_t seed) {
+  const std::vector<int> ws = {INT_MIN, -16, -1, 0,  1,  2,  3,   4,   5,  6,  7,
+                               8,       9,   10, 11, 12, 13, 14,  15,  16, 17, 20,
+                               23,      31,  32, 33, 47, 64, 100, 127, 128};
+  const std::vector<int> hs = {INT_MIN, -16, -4, -1, 0, 1, 2, 3, 4, 5, 8, 15, 16, 17, 20, 64, 128};
+  std::vector<Geometry> gs = geometries(ws, hs, seed);
+  // In steps of 16: 127 steps and both tails; 128 steps alone, with one sample and
+  // with both tails; 128 + 1 steps alone and with both tails; 2 x 128 steps;
+  // 2 x 128 + 1 steps and both tails.
+  const std::vector<int> long_ws = {2047, 2048, 2049, 2063, 2064, 2079, 4096, 4127};
+  // Within the SAD's bound of 2^31 for 16-bit samples (w * h * 65537).
+  const std::vector<int> long_hs = {1, 3};
+  for (const Geometry &g : geometries(long_ws, long_hs, seed + 1)) gs.push_back(g);
+  return gs;
 }
 
 void *untouchable() {

@@ -159,10 +159,15 @@ class Placed {
   uint8_t *origin_ = nullptr;
 };
 
-// Sizes of the generic kernels: empty and negative ones (down to INT_MIN), every
-// width up to 17 and awkward ones up to 128.
-const std::vector<int> &generic_widths();
-const std::vector<int> &generic_heights();
+// The geometries of a generic kernel's check. Empty and negative sizes (down to
+// INT_MIN), every width up to 17 and awkward ones up to 128; and a few rows long
+// enough to cross the accumulator limits of the kernels, from both sides, with
+// worst-case samples: the NEON 8-bit SAD widens its 16-bit lanes every 128 steps of
+// 16 samples, so rows of 2048 samples and more take several runs per row. The other
+// generic kernels accumulate in 32-bit lanes that wrap as the reference's sum does,
+// but a longer row still reaches their every step and tail, and will reach the
+// limits of kernels for other instruction sets.
+std::vector<Geometry> generic_geometries(uint64_t seed);
 
 // Compares a kernel that returns a value with its reference on every geometry:
 // tested(w, h, src1, src2, s_src1, s_src2) against ref(...), with the reference on
