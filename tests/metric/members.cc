@@ -92,7 +92,6 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
                                  uint64_t seed, int random) {
   Rng rng(seed);
   std::vector<Geometry> out;
-  // Strides are never negative, also for the empty sizes.
   const auto stride = [&](int w) {
     const int row = w > 0 ? w : 0;
     return rng.range(0, 3) == 0 ? row : row + rng.range(1, 37);
@@ -100,7 +99,7 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
   const auto misalign = [&] { return rng.range(0, 4) == 0 ? 0 : rng.range(1, 15); };
   for (int h : hs) {
     for (int w : ws) {
-      for (int i = 0; i < random + 3; i++) {
+      for (int i = 0; i < random + 5; i++) {
         Geometry g;
         g.w = w;
         g.h = h;
@@ -119,6 +118,19 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
           g.f2 = Fill::kMax;
         } else if (i == random + 2) {
           g.f1 = g.f2 = Fill::kEdges;
+        } else if (i == random + 3) {
+          // Bottom-up: every block given by its top row, the last in memory.
+          g.s1 = -g.s1;
+          g.s2 = -g.s2;
+          g.sd = -g.sd;
+        } else if (i == random + 4) {
+          // Some of the blocks bottom-up, the others top-down.
+          const int up = rng.range(1, 6);
+          if (up & 1) g.s1 = -g.s1;
+          if (up & 2) g.s2 = -g.s2;
+          if (up & 4) g.sd = -g.sd;
+          g.f1 = Fill::kMax;
+          g.f2 = Fill::kMin;
         }
         out.push_back(g);
       }

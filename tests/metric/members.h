@@ -86,7 +86,9 @@ enum class Fill {
   kEdges,   // drawn from the values around the type's limits, its middle and 0
 };
 
-// One call: sizes, strides and misalignments of the two sources and the output.
+// One call: sizes, strides and misalignments of the two sources and the output. A
+// negative stride makes its block bottom-up: the kernel gets the block's top row,
+// which is the last row in memory, and the stride that leads upwards from it.
 struct Geometry {
   int w = 0, h = 0;
   int s1 = 0, s2 = 0, sd = 0;
@@ -98,7 +100,8 @@ struct Geometry {
 
 // For every w x h (each list may hold 0 and negative values), 'random' geometries
 // with random strides (equal to the width now and then, larger otherwise) and
-// misalignments, plus the worst cases max/min, min/max and edges/edges.
+// misalignments, plus the worst cases max/min, min/max and edges/edges, and two
+// with negative strides: every block bottom-up, and some of them (max/min).
 std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<int> &hs,
                                  uint64_t seed, int random = 1);
 
@@ -123,10 +126,25 @@ void fill_block(Plane<T> &p, Fill f, Rng &rng) {
 // or second block: random bytes everywhere, the area filled as the geometry says.
 template <typename T>
 Plane<T> source_block(const Geometry &g, int which, int w, int h, Rng &rng) {
-  Plane<T> p(w, h, which == 1 ? g.s1 : g.s2, which == 1 ? g.mis1 : g.mis2);
+  Plane<T> p(w, h, abs(which == 1 ? g.s1 : g.s2), which == 1 ? g.mis1 : g.mis2);
   p.fill_all_random(rng);
   fill_block(p, which == 1 ? g.f1 : g.f2, rng);
   return p;
+}
+
+// How a kernel is given a block of 'rows' rows stored in a plane whose first row is
+// at 'first', as the geometry's stride 'stride' says: the plane's stride, and the
+// plane's first row; or, for a negative stride, the stride negated and the plane's
+// last row, from which the block's rows lead upwards. A copy of a plane of 16-bit
+// samples may lie at an odd address (see Placed), hence the byte arithmetic.
+inline int kernel_stride(int stride, int plane_stride) {
+  return stride < 0 ? -plane_stride : plane_stride;
+}
+template <typename T, typename P>
+P *top_row(P *first, int rows, int stride) {
+  if (stride >= 0 || rows <= 0) return first;
+  const ptrdiff_t last = static_cast<ptrdiff_t>(rows - 1) * -stride * ptrdiff_t{sizeof(T)};
+  return reinterpret_cast<P *>(reinterpret_cast<uintptr_t>(first) + last);
 }
 
 // Memory that faults when touched: what kernels get for an empty block, to show
@@ -172,9 +190,9 @@ std::vector<Geometry> generic_geometries(uint64_t seed);
 // Compares a kernel that returns a value with its reference on every geometry:
 // tested(w, h, src1, src2, s_src1, s_src2) against ref(...), with the reference on
 // the blocks as allocated and the kernel on copies at the geometry's exact
-// misalignments. Blocks are 'cover(w) x cover(h)' samples large (for kernels that
-// read whole tiles); for an empty size the kernel gets memory it cannot touch and
-// must give 0. Stops at the first mismatch.
+// misalignments, both given the blocks top-down or bottom-up as the geometry says. Blocks are
+// 'cover(w) x cover(h)' samples large (for kernels that read whole tiles); for an empty size the
+// kernel gets memory it cannot touch and must give 0. Stops at the first mismatch.
 template <typename T1, typename T2, typename Tested, typename Ref, typename Cover>
 bool compare_values(Checker &chk, const std::vector<Geometry> &gs, Tested tested, Ref ref,
                     Cover cover) {
@@ -189,8 +207,12 @@ bool compare_values(Checker &chk, const std::vector<Geometry> &gs, Tested tested
       const Plane<T2> b = source_block<T2>(g, 2, cover(g.w), cover(g.h), rng);
       Placed<T1> pa(a, g.mis1);
       Placed<T2> pb(b, g.mis2);
-      want = ref(g.w, g.h, a.data(), b.data(), a.stride(), b.stride());
-      got = tested(g.w, g.h, pa.data(), pb.data(), a.stride(), b.stride());
+      const int rows = cover(g.h);
+      const int sa = kernel_stride(g.s1, a.stride()), sb = kernel_stride(g.s2, b.stride());
+      want =
+          ref(g.w, g.h, top_row<T1>(a.data(), rows, sa), top_row<T2>(b.data(), rows, sb), sa, sb);
+      got = tested(g.w, g.h, top_row<T1>(pa.data(), rows, sa), top_row<T2>(pb.data(), rows, sb), sa,
+                   sb);
     }
     if (want != got) {
       chk.fail("want " + std::to_string(want) + ", got " + std::to_string(got) + " " + g.str());

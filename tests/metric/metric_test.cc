@@ -1,4 +1,5 @@
 #include <stdio.h>
+#include <string.h>
 
 #include <fstream>
 #include <set>
@@ -113,6 +114,63 @@ TEST(Metric, IdenticalBlocksGiveZero) {
     if (m.family() == "diff")
       for (int16_t v : out) got |= v;
     EXPECT_EQ(got, 0) << m.name;
+  }
+}
+
+// A picture stored bottom-up: w x h samples of 'bytes' bytes, random bytes (a valid
+// sample of every type), and the same rows in reverse order in memory.
+struct UpsideDown {
+  UpsideDown(int w, int h, int bytes, Rng &rng)
+      : row(static_cast<size_t>(w) * bytes), down(row * h), up(row * h) {
+    for (auto &v : down) v = static_cast<uint8_t>(rng.bits(8));
+    for (int y = 0; y < h; y++) memcpy(&up[(h - 1 - y) * row], &down[y * row], row);
+  }
+  // The top row of the bottom-up copy, the last in memory.
+  const uint8_t *top() const { return up.data() + up.size() - row; }
+  size_t row;
+  std::vector<uint8_t> down, up;
+};
+
+// Given by its top row (the last in memory) and a negative stride, a bottom-up block
+// gives what the same block stored top-down gives, and a residual written with a
+// negative stride is the top-down residual with its rows in reverse order in memory.
+TEST(Metric, BottomUpBlocksAreTheTopDownBlocks) {
+  Rng rng(13);
+  using namespace tavo::test::metric;
+  for (const auto &m : members()) {
+    if (m.family() == "hadamard") continue;  // one block, no stride
+    // Whole 4x4 tiles for the generic SATD: a reversal maps its tiles onto tiles,
+    // and the SATD of a tile is that of the tile upside down.
+    const int w = m.w > 0 ? m.w : 20, h = m.h > 0 ? m.h : 12;
+    const UpsideDown a(w, h, m.s1 == Sample::kU8 ? 1 : 2, rng);
+    const UpsideDown b(w, h, m.s2 == Sample::kU8 ? 1 : 2, rng);
+    long long down = 0, up = 0;
+    std::vector<int16_t> out_down(static_cast<size_t>(w) * h), out_up(out_down.size());
+    int16_t *const out_top = out_up.data() + out_up.size() - w;
+    if (auto f = std::get_if<SadFn>(&m.fn)) {
+      down = (*f)(a.down.data(), b.down.data(), w, w);
+      up = (*f)(a.top(), b.top(), -w, -w);
+    }
+    if (auto f = std::get_if<SadAnyFn>(&m.fn)) {
+      down = (*f)(w, h, a.down.data(), b.down.data(), w, w);
+      up = (*f)(w, h, a.top(), b.top(), -w, -w);
+    }
+    if (auto f = std::get_if<SsdAnyFn>(&m.fn)) {
+      down = (*f)(w, h, a.down.data(), b.down.data(), w, w);
+      up = (*f)(w, h, a.top(), b.top(), -w, -w);
+    }
+    if (auto f = std::get_if<DiffFn>(&m.fn)) {
+      (*f)(a.down.data(), b.down.data(), w, w, w, out_down.data());
+      (*f)(a.top(), b.top(), -w, -w, -w, out_top);
+    }
+    if (auto f = std::get_if<DiffAnyFn>(&m.fn)) {
+      (*f)(w, h, a.down.data(), b.down.data(), w, w, w, out_down.data());
+      (*f)(w, h, a.top(), b.top(), -w, -w, -w, out_top);
+    }
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++)
+        if (out_down[y * w + x] != out_up[(h - 1 - y) * w + x]) up = down + 1;
+    EXPECT_EQ(up, down) << m.name;
   }
 }
 
