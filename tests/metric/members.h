@@ -182,9 +182,9 @@ class Placed {
 // enough to cross the accumulator limits of the kernels, from both sides, with
 // worst-case samples: the NEON 8-bit SAD widens its 16-bit lanes every 128 steps of
 // 16 samples, so rows of 2048 samples and more take several runs per row. The other
-// generic kernels accumulate in 32-bit lanes that wrap as the reference's sum does,
-// but a longer row still reaches their every step and tail, and will reach the
-// limits of kernels for other instruction sets.
+// NEON kernels accumulate in 32-bit lanes that wrap as the reference's sums do, or
+// not at all (the residuals), but long rows still reach their every step and tail,
+// and will reach the limits of kernels for other instruction sets.
 std::vector<Geometry> generic_geometries(uint64_t seed);
 
 // Compares a kernel that returns a value with its reference on every geometry:

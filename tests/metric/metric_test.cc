@@ -167,10 +167,11 @@ TEST(Metric, BottomUpBlocksAreTheTopDownBlocks) {
       (*f)(w, h, a.down.data(), b.down.data(), w, w, w, out_down.data());
       (*f)(w, h, a.top(), b.top(), -w, -w, -w, out_top);
     }
-    for (int y = 0; y < h; y++)
-      for (int x = 0; x < w; x++)
-        if (out_down[y * w + x] != out_up[(h - 1 - y) * w + x]) up = down + 1;
     EXPECT_EQ(up, down) << m.name;
+    std::vector<int16_t> out_reversed;
+    for (int y = h - 1; y >= 0; y--)
+      out_reversed.insert(out_reversed.end(), out_up.begin() + y * w, out_up.begin() + (y + 1) * w);
+    EXPECT_EQ(out_reversed, out_down) << m.name;
   }
 }
 
