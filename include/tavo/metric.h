@@ -13,7 +13,10 @@ extern "C" {
 
 /* Blocks are given by the address of their top-left sample and a row stride counted
  * in samples of the block's own type (bytes for 8-bit blocks, 16-bit units for 16-bit
- * blocks); strides are non-negative. A block may lie at any address: 16-bit samples
+ * blocks): row y starts y strides after row 0. Strides may be negative, each block's
+ * and a residual output's independently of the others: a block of a picture stored
+ * bottom-up is given by the address of its top-left sample, on the block's last row
+ * in memory, and minus the row pitch. A block may lie at any address: 16-bit samples
  * need no alignment, neither in the sources nor in a residual's output, nor in the
  * block of tavo_hadamard4x4. A fixed-size kernel's block is W samples wide and H rows
  * tall, written WxH in its name. Only the WxH samples of each block are read (the
@@ -100,8 +103,8 @@ TAVO_API int tavo_sad64x64_bi_16(const void *src1, const void *src2, int s_src1,
  * tavo_diff4x4_bi_16 computes what tavo_diff4x4_16 computes. */
 TAVO_API void tavo_diff(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2,
                         int s_diff, int16_t *diff);
-TAVO_API void tavo_diff_16(int w, int h, const void *src1, const void *src2, int s_src1,
-                           int s_src2, int s_diff, int16_t *diff);
+TAVO_API void tavo_diff_16(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2,
+                           int s_diff, int16_t *diff);
 
 TAVO_API void tavo_diff2x2(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
                            int16_t *diff);
@@ -121,20 +124,20 @@ TAVO_API void tavo_diff8x16(const void *src1, const void *src2, int s_src1, int 
                             int16_t *diff);
 TAVO_API void tavo_diff16x8(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
                             int16_t *diff);
-TAVO_API void tavo_diff16x16(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
-TAVO_API void tavo_diff16x32(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
-TAVO_API void tavo_diff32x16(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
-TAVO_API void tavo_diff32x32(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
-TAVO_API void tavo_diff32x64(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
-TAVO_API void tavo_diff64x32(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
-TAVO_API void tavo_diff64x64(const void *src1, const void *src2, int s_src1, int s_src2,
-                             int s_diff, int16_t *diff);
+TAVO_API void tavo_diff16x16(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
+TAVO_API void tavo_diff16x32(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
+TAVO_API void tavo_diff32x16(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
+TAVO_API void tavo_diff32x32(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
+TAVO_API void tavo_diff32x64(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
+TAVO_API void tavo_diff64x32(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
+TAVO_API void tavo_diff64x64(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
+                             int16_t *diff);
 
 TAVO_API void tavo_diff2x2_16(const void *src1, const void *src2, int s_src1, int s_src2,
                               int s_diff, int16_t *diff);
@@ -206,8 +209,7 @@ TAVO_API uint32_t tavo_ssd_16(int w, int h, const void *src1, const void *src2, 
 TAVO_API int tavo_hadamard4x4(const int16_t *blk);
 
 TAVO_API int tavo_satd(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2);
-TAVO_API int tavo_satd_16(int w, int h, const void *src1, const void *src2, int s_src1,
-                          int s_src2);
+TAVO_API int tavo_satd_16(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2);
 
 TAVO_API int tavo_satd4x4(const void *src1, const void *src2, int s_src1, int s_src2);
 TAVO_API int tavo_satd4x4_16(const void *src1, const void *src2, int s_src1, int s_src2);

@@ -11,8 +11,7 @@
 #include "base/common.h"
 #include "metric/samples.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::metric::neon {
 
 // Rows of 4 bytes (4 8-bit or 2 16-bit samples) into the 32-bit lanes, row ri into
 // lane i. The first load replicates, so no lane is left unset. The rows may lie at
@@ -123,7 +122,6 @@ TAVO_INLINE int32x4_t abs16x4(int32x4_t d) {
   return vsubq_s32(veorq_s32(d, m), m);
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::metric::neon
 
 #endif  // TAVO_SRC_METRIC_COMMON_NEON_H

@@ -1,4 +1,4 @@
-// NEON residual blocks, bit-exact with the references in diff.h. 8-bit rows are
+// NEON residual blocks, bit-exact with the references in diff_ref.h. 8-bit rows are
 // widened and subtracted in one step into 16-bit lanes; 16-bit rows are subtracted
 // in 16-bit lanes, which is the modulo-2^16 difference. Only the W values of each
 // output row are stored: 2-wide rows as 32-bit lanes, 4-wide rows as 64-bit halves.
@@ -10,10 +10,9 @@
 #include <type_traits>
 
 #include "metric/common_neon.h"
-#include "metric/diff.h"
+#include "metric/diff_ref.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::metric::neon {
 
 // Blocks and outputs are addressed in bytes, strides in bytes (samples.h).
 
@@ -190,7 +189,6 @@ TAVO_INLINE void diff_any(int w, int h, const void *src1, const void *src2, int 
   }
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::metric::neon
 
 #endif  // TAVO_SRC_METRIC_DIFF_NEON_H

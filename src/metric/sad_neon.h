@@ -1,4 +1,4 @@
-// NEON sums of absolute differences, bit-exact with the references in sad.h.
+// NEON sums of absolute differences, bit-exact with the references in sad_ref.h.
 //
 // 8-bit blocks take absolute differences of 16 (or 8) bytes at once and accumulate
 // them in 16-bit lanes, widening once at the end; every kernel states how many
@@ -13,10 +13,9 @@
 #include <type_traits>
 
 #include "metric/common_neon.h"
-#include "metric/sad.h"
+#include "metric/sad_ref.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::metric::neon {
 
 // ---- 8-bit samples --------------------------------------------------------------
 
@@ -244,7 +243,6 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
   }
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::metric::neon
 
 #endif  // TAVO_SRC_METRIC_SAD_NEON_H

@@ -9,7 +9,7 @@
 
 #include "base/common.h"
 
-namespace tavo {
+namespace tavo::metric {
 
 // A stride of 'stride' samples of type T, in bytes. The product is formed in unsigned
 // arithmetic, as the compiler forms the offset of a typed pointer, so that the row
@@ -35,6 +35,6 @@ TAVO_INLINE void set_sample(uint8_t *row, ptrdiff_t x, T v) {
 TAVO_INLINE const uint8_t *bytes_of(const void *p) { return static_cast<const uint8_t *>(p); }
 TAVO_INLINE uint8_t *bytes_of(void *p) { return static_cast<uint8_t *>(p); }
 
-}  // namespace tavo
+}  // namespace tavo::metric
 
 #endif  // TAVO_SRC_METRIC_SAMPLES_H

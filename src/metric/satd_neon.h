@@ -1,4 +1,4 @@
-// NEON Hadamard transforms and SATD, bit-exact with the references in satd.h.
+// NEON Hadamard transforms and SATD, bit-exact with the references in satd_ref.h.
 //
 // The transforms are Walsh-Hadamard butterfly stages, which commute: the kernels
 // run them across registers (rows) first and within registers (columns) after. The
@@ -18,10 +18,9 @@
 #include <type_traits>
 
 #include "metric/common_neon.h"
-#include "metric/satd.h"
+#include "metric/satd_ref.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::metric::neon {
 
 // x + y and x - y in each lane.
 TAVO_INLINE void butterfly(int16x8_t &x, int16x8_t &y) {
@@ -253,7 +252,6 @@ TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s
   return static_cast<int>(vaddvq_u32(total));
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::metric::neon
 
 #endif  // TAVO_SRC_METRIC_SATD_NEON_H

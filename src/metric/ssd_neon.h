@@ -1,4 +1,4 @@
-// NEON sums of squared differences, bit-exact with the reference in ssd.h. Every
+// NEON sums of squared differences, bit-exact with the reference in ssd_ref.h. Every
 // lane accumulates modulo 2^32, and so does the final sum of the lanes: the result
 // is the reference's sum modulo 2^32 whatever the order of the additions.
 #ifndef TAVO_SRC_METRIC_SSD_NEON_H
@@ -9,10 +9,9 @@
 #include <type_traits>
 
 #include "metric/common_neon.h"
-#include "metric/ssd.h"
+#include "metric/ssd_ref.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::metric::neon {
 
 // 16 (or 8) 8-bit samples per step: the absolute difference in bytes, its square in
 // 16-bit lanes (at most 65025), pairs of squares added into 32-bit lanes.
@@ -29,7 +28,7 @@ TAVO_INLINE uint32x4_t ssd_row_u8(uint32x4_t acc, const uint8_t *a, const uint8_
     acc = vpadalq_u16(acc, vmull_u8(d, d));
   }
   for (int i = w & ~7; i < w; i++) {
-    const uint32_t t = static_cast<uint32_t>(abs16(int{a[i]} - int{b[i]}));
+    const uint32_t t = static_cast<uint32_t>(ref::abs16(int{a[i]} - int{b[i]}));
     tail += t * t;
   }
   return acc;
@@ -81,7 +80,7 @@ TAVO_INLINE uint32x4_t ssd_row_s16(uint32x4_t acc, const uint8_t *a, const uint8
   if (w & 4) acc = square_acc(acc, vsubl_s16(load_s16x4(a + 2 * x), load_s16x4(b + 2 * x)));
   for (int i = w & ~3; i < w; i++) {
     const uint32_t t =
-        static_cast<uint32_t>(abs16(int{sample<int16_t>(a, i)} - int{sample<int16_t>(b, i)}));
+        static_cast<uint32_t>(ref::abs16(int{sample<int16_t>(a, i)} - int{sample<int16_t>(b, i)}));
     tail += t * t;
   }
   return acc;
@@ -120,7 +119,6 @@ TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, i
   return ssd_rows<T>(w, h, a, b, stride_bytes<T>(s_src1), stride_bytes<T>(s_src2));
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::metric::neon
 
 #endif  // TAVO_SRC_METRIC_SSD_NEON_H

@@ -1,7 +1,7 @@
 // Residual kernels against the reference: the values inside the block, and nothing
 // written outside it (guard bytes around and between the output rows); blocks and
 // outputs at a page end.
-#include "metric/diff.h"
+#include "metric/diff_ref.h"
 #include "metric/members.h"
 
 namespace tavo::test::metric {
@@ -9,16 +9,18 @@ namespace {
 
 // tested(w, h, src1, src2, s_src1, s_src2, s_diff, diff) on every geometry, the
 // reference on the blocks as allocated and the kernel on copies at the geometry's
-// exact misalignments, the output's included.
+// exact misalignments, the output's included, each block top-down or bottom-up as
+// the geometry says.
 template <typename T1, typename T2, typename Tested>
 bool compare_diffs(Checker &chk, const std::vector<Geometry> &gs, Tested tested) {
   for (const Geometry &g : gs) {
-    Plane<int16_t> got(g.w, g.h, g.sd, g.misd);
+    Plane<int16_t> got(g.w, g.h, abs(g.sd), g.misd);
     Placed<int16_t> out(got, g.misd);
+    const int sd = kernel_stride(g.sd, got.stride());
     if (g.w <= 0 || g.h <= 0) {
       // Reads nothing (any access to the sources faults) and writes nothing: every
       // byte around the empty output stays a guard byte.
-      tested(g.w, g.h, untouchable(), untouchable(), g.s1, g.s2, got.stride(),
+      tested(g.w, g.h, untouchable(), untouchable(), g.s1, g.s2, sd,
              static_cast<int16_t *>(out.data()));
       out.copy_to(got);
       const std::string written = find_guard_write(got);
@@ -34,10 +36,12 @@ bool compare_diffs(Checker &chk, const std::vector<Geometry> &gs, Tested tested)
     Placed<T1> pa(a, g.mis1);
     Placed<T2> pb(b, g.mis2);
     Plane<int16_t> want = got;
-    ref::diff_block<T1, T2>(g.w, g.h, a.data(), b.data(), a.stride(), b.stride(), want.stride(),
-                            want.data());
-    tested(g.w, g.h, pa.data(), pb.data(), a.stride(), b.stride(), got.stride(),
-           static_cast<int16_t *>(out.data()));
+    const int sa = kernel_stride(g.s1, a.stride()), sb = kernel_stride(g.s2, b.stride());
+    ref::diff_block<T1, T2>(g.w, g.h, top_row<T1>(a.data(), g.h, sa),
+                            top_row<T2>(b.data(), g.h, sb), sa, sb, sd,
+                            top_row<int16_t>(want.data(), g.h, sd));
+    tested(g.w, g.h, top_row<T1>(pa.data(), g.h, sa), top_row<T2>(pb.data(), g.h, sb), sa, sb, sd,
+           static_cast<int16_t *>(top_row<int16_t>(out.data(), g.h, sd)));
     out.copy_to(got);
     const std::string diff = compare_planes(want, got);
     if (!diff.empty()) {
@@ -100,7 +104,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
     bench_diff<T1, T2>(chk, m.name, m.w, m.h, tested);
   } else {
     const DiffAnyFn fn = std::get<DiffAnyFn>(m.fn);
-    if (compare_diffs<T1, T2>(chk, geometries(generic_widths(), generic_heights(), seed), fn)) {
+    if (compare_diffs<T1, T2>(chk, generic_geometries(seed), fn)) {
       for (const int w : {1, 8, 15, 16, 17, 20, 33})
         for (const int h : {1, 3, 8, 16})
           if (!page_end_diffs<T1, T2>(chk, w, h, fn)) return;

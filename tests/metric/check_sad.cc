@@ -1,7 +1,7 @@
 // SAD kernels against the reference: every member on random and worst-case blocks,
 // the generic kernels over empty, odd and large sizes, and blocks at a page end.
 #include "metric/members.h"
-#include "metric/sad.h"
+#include "metric/sad_ref.h"
 
 namespace tavo::test::metric {
 namespace {
@@ -24,8 +24,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
     bench_values<T1, T2>(chk, m.name, m.w, m.h, tested, reference);
   } else {
     const SadAnyFn fn = std::get<SadAnyFn>(m.fn);
-    if (compare_values<T1, T2>(chk, geometries(generic_widths(), generic_heights(), seed), fn,
-                               reference, same_size)) {
+    if (compare_values<T1, T2>(chk, generic_geometries(seed), fn, reference, same_size)) {
       for (const int w : {1, 8, 15, 16, 17, 20, 33})
         for (const int h : {1, 3, 8, 16})
           if (!page_end_values<T1, T2>(chk, w, h, w, h, fn, reference)) return;

@@ -3,7 +3,7 @@
 // the generic kernels over sizes that are and are not whole tiles (with the tiles'
 // whole area readable and, at a page end, nothing beyond it).
 #include "metric/members.h"
-#include "metric/satd.h"
+#include "metric/satd_ref.h"
 
 namespace tavo::test::metric {
 namespace {
@@ -58,8 +58,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
     const auto reference = [](int w, int h, const T1 *a, const T2 *b, int sa, int sb) {
       return ref::satd_any<T1>(w, h, a, b, sa, sb);
     };
-    if (compare_values<T1, T2>(chk, geometries(generic_widths(), generic_heights(), seed), fn,
-                               reference, whole_tiles)) {
+    if (compare_values<T1, T2>(chk, generic_geometries(seed), fn, reference, whole_tiles)) {
       for (const int w : {1, 4, 8, 13, 16, 20, 33})
         for (const int h : {1, 4, 6, 16})
           if (!page_end_values<T1, T2>(chk, w, h, whole_tiles(w), whole_tiles(h), fn, reference))

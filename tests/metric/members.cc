@@ -6,128 +6,35 @@
 
 #include <sstream>
 
+#include "metric/kernel_list.h"
 #include "tavo/metric.h"
 
 namespace tavo::test::metric {
 
+namespace {
+// "tavo_sad8x8" without its "tavo_".
+constexpr const char *short_name(const char *exported) { return exported + 5; }
+}  // namespace
+
 const std::vector<Member> &members() {
+#define TAVO_MEMBER_ANY(name, T) {short_name(#name), name, 0, 0, sample_of<T>(), sample_of<T>()},
+#define TAVO_MEMBER(name, W, H, T1, T2) \
+  {short_name(#name), name, W, H, sample_of<T1>(), sample_of<T2>()},
+#define TAVO_MEMBER_HADAMARD(name, W, H) \
+  {short_name(#name), name, W, H, Sample::kS16, Sample::kS16},
   static const std::vector<Member> table = {
-      // SAD
-      {"sad", tavo_sad, 0, 0, Variant::k8},
-      {"sad_16", tavo_sad_16, 0, 0, Variant::k16},
-      {"sad2x2", tavo_sad2x2, 2, 2, Variant::k8},
-      {"sad2x4", tavo_sad2x4, 2, 4, Variant::k8},
-      {"sad4x2", tavo_sad4x2, 4, 2, Variant::k8},
-      {"sad4x4", tavo_sad4x4, 4, 4, Variant::k8},
-      {"sad4x8", tavo_sad4x8, 4, 8, Variant::k8},
-      {"sad8x4", tavo_sad8x4, 8, 4, Variant::k8},
-      {"sad8x8", tavo_sad8x8, 8, 8, Variant::k8},
-      {"sad8x16", tavo_sad8x16, 8, 16, Variant::k8},
-      {"sad16x8", tavo_sad16x8, 16, 8, Variant::k8},
-      {"sad16x16", tavo_sad16x16, 16, 16, Variant::k8},
-      {"sad16x32", tavo_sad16x32, 16, 32, Variant::k8},
-      {"sad32x16", tavo_sad32x16, 32, 16, Variant::k8},
-      {"sad32x32", tavo_sad32x32, 32, 32, Variant::k8},
-      {"sad32x64", tavo_sad32x64, 32, 64, Variant::k8},
-      {"sad64x32", tavo_sad64x32, 64, 32, Variant::k8},
-      {"sad64x64", tavo_sad64x64, 64, 64, Variant::k8},
-      {"sad2x2_16", tavo_sad2x2_16, 2, 2, Variant::k16},
-      {"sad2x4_16", tavo_sad2x4_16, 2, 4, Variant::k16},
-      {"sad4x2_16", tavo_sad4x2_16, 4, 2, Variant::k16},
-      {"sad4x4_16", tavo_sad4x4_16, 4, 4, Variant::k16},
-      {"sad4x8_16", tavo_sad4x8_16, 4, 8, Variant::k16},
-      {"sad8x4_16", tavo_sad8x4_16, 8, 4, Variant::k16},
-      {"sad8x8_16", tavo_sad8x8_16, 8, 8, Variant::k16},
-      {"sad8x16_16", tavo_sad8x16_16, 8, 16, Variant::k16},
-      {"sad16x8_16", tavo_sad16x8_16, 16, 8, Variant::k16},
-      {"sad16x16_16", tavo_sad16x16_16, 16, 16, Variant::k16},
-      {"sad16x32_16", tavo_sad16x32_16, 16, 32, Variant::k16},
-      {"sad32x16_16", tavo_sad32x16_16, 32, 16, Variant::k16},
-      {"sad32x32_16", tavo_sad32x32_16, 32, 32, Variant::k16},
-      {"sad32x64_16", tavo_sad32x64_16, 32, 64, Variant::k16},
-      {"sad64x32_16", tavo_sad64x32_16, 64, 32, Variant::k16},
-      {"sad64x64_16", tavo_sad64x64_16, 64, 64, Variant::k16},
-      {"sad4x8_bi", tavo_sad4x8_bi, 4, 8, Variant::kBi},
-      {"sad8x4_bi", tavo_sad8x4_bi, 8, 4, Variant::kBi},
-      {"sad8x8_bi", tavo_sad8x8_bi, 8, 8, Variant::kBi},
-      {"sad8x16_bi", tavo_sad8x16_bi, 8, 16, Variant::kBi},
-      {"sad16x8_bi", tavo_sad16x8_bi, 16, 8, Variant::kBi},
-      {"sad16x16_bi", tavo_sad16x16_bi, 16, 16, Variant::kBi},
-      {"sad16x32_bi", tavo_sad16x32_bi, 16, 32, Variant::kBi},
-      {"sad32x16_bi", tavo_sad32x16_bi, 32, 16, Variant::kBi},
-      {"sad32x32_bi", tavo_sad32x32_bi, 32, 32, Variant::kBi},
-      {"sad32x64_bi", tavo_sad32x64_bi, 32, 64, Variant::kBi},
-      {"sad64x32_bi", tavo_sad64x32_bi, 64, 32, Variant::kBi},
-      {"sad64x64_bi", tavo_sad64x64_bi, 64, 64, Variant::kBi},
-      {"sad4x8_bi_16", tavo_sad4x8_bi_16, 4, 8, Variant::kBi16},
-      {"sad8x4_bi_16", tavo_sad8x4_bi_16, 8, 4, Variant::kBi16},
-      {"sad8x8_bi_16", tavo_sad8x8_bi_16, 8, 8, Variant::kBi16},
-      {"sad8x16_bi_16", tavo_sad8x16_bi_16, 8, 16, Variant::kBi16},
-      {"sad16x8_bi_16", tavo_sad16x8_bi_16, 16, 8, Variant::kBi16},
-      {"sad16x16_bi_16", tavo_sad16x16_bi_16, 16, 16, Variant::kBi16},
-      {"sad16x32_bi_16", tavo_sad16x32_bi_16, 16, 32, Variant::kBi16},
-      {"sad32x16_bi_16", tavo_sad32x16_bi_16, 32, 16, Variant::kBi16},
-      {"sad32x32_bi_16", tavo_sad32x32_bi_16, 32, 32, Variant::kBi16},
-      {"sad32x64_bi_16", tavo_sad32x64_bi_16, 32, 64, Variant::kBi16},
-      {"sad64x32_bi_16", tavo_sad64x32_bi_16, 64, 32, Variant::kBi16},
-      {"sad64x64_bi_16", tavo_sad64x64_bi_16, 64, 64, Variant::kBi16},
-      // Residuals
-      {"diff", tavo_diff, 0, 0, Variant::k8},
-      {"diff_16", tavo_diff_16, 0, 0, Variant::k16},
-      {"diff2x2", tavo_diff2x2, 2, 2, Variant::k8},
-      {"diff2x4", tavo_diff2x4, 2, 4, Variant::k8},
-      {"diff4x2", tavo_diff4x2, 4, 2, Variant::k8},
-      {"diff4x4", tavo_diff4x4, 4, 4, Variant::k8},
-      {"diff4x8", tavo_diff4x8, 4, 8, Variant::k8},
-      {"diff8x4", tavo_diff8x4, 8, 4, Variant::k8},
-      {"diff8x8", tavo_diff8x8, 8, 8, Variant::k8},
-      {"diff8x16", tavo_diff8x16, 8, 16, Variant::k8},
-      {"diff16x8", tavo_diff16x8, 16, 8, Variant::k8},
-      {"diff16x16", tavo_diff16x16, 16, 16, Variant::k8},
-      {"diff16x32", tavo_diff16x32, 16, 32, Variant::k8},
-      {"diff32x16", tavo_diff32x16, 32, 16, Variant::k8},
-      {"diff32x32", tavo_diff32x32, 32, 32, Variant::k8},
-      {"diff32x64", tavo_diff32x64, 32, 64, Variant::k8},
-      {"diff64x32", tavo_diff64x32, 64, 32, Variant::k8},
-      {"diff64x64", tavo_diff64x64, 64, 64, Variant::k8},
-      {"diff2x2_16", tavo_diff2x2_16, 2, 2, Variant::k16},
-      {"diff2x4_16", tavo_diff2x4_16, 2, 4, Variant::k16},
-      {"diff2x8_16", tavo_diff2x8_16, 2, 8, Variant::k16},
-      {"diff4x2_16", tavo_diff4x2_16, 4, 2, Variant::k16},
-      {"diff4x4_16", tavo_diff4x4_16, 4, 4, Variant::k16},
-      {"diff4x8_16", tavo_diff4x8_16, 4, 8, Variant::k16},
-      {"diff4x16_16", tavo_diff4x16_16, 4, 16, Variant::k16},
-      {"diff8x4_16", tavo_diff8x4_16, 8, 4, Variant::k16},
-      {"diff8x8_16", tavo_diff8x8_16, 8, 8, Variant::k16},
-      {"diff8x16_16", tavo_diff8x16_16, 8, 16, Variant::k16},
-      {"diff8x32_16", tavo_diff8x32_16, 8, 32, Variant::k16},
-      {"diff16x8_16", tavo_diff16x8_16, 16, 8, Variant::k16},
-      {"diff16x16_16", tavo_diff16x16_16, 16, 16, Variant::k16},
-      {"diff16x32_16", tavo_diff16x32_16, 16, 32, Variant::k16},
-      {"diff16x64_16", tavo_diff16x64_16, 16, 64, Variant::k16},
-      {"diff32x16_16", tavo_diff32x16_16, 32, 16, Variant::k16},
-      {"diff32x32_16", tavo_diff32x32_16, 32, 32, Variant::k16},
-      {"diff32x64_16", tavo_diff32x64_16, 32, 64, Variant::k16},
-      {"diff64x32_16", tavo_diff64x32_16, 64, 32, Variant::k16},
-      {"diff64x64_16", tavo_diff64x64_16, 64, 64, Variant::k16},
-      {"diff4x4_bi", tavo_diff4x4_bi, 4, 4, Variant::kBi},
-      {"diff4x4_bi_16", tavo_diff4x4_bi_16, 4, 4, Variant::kBi16},
-      // SSD
-      {"ssd", tavo_ssd, 0, 0, Variant::k8},
-      {"ssd_16", tavo_ssd_16, 0, 0, Variant::k16},
-      // Hadamard transform and SATD
-      {"hadamard4x4", tavo_hadamard4x4, 4, 4, Variant::k8},
-      {"satd", tavo_satd, 0, 0, Variant::k8},
-      {"satd_16", tavo_satd_16, 0, 0, Variant::k16},
-      {"satd4x4", tavo_satd4x4, 4, 4, Variant::k8},
-      {"satd4x4_16", tavo_satd4x4_16, 4, 4, Variant::k16},
-      {"satd4x4_bi", tavo_satd4x4_bi, 4, 4, Variant::kBi},
-      {"satd4x4_bi_16", tavo_satd4x4_bi_16, 4, 4, Variant::kBi16},
-      {"satd8x8", tavo_satd8x8, 8, 8, Variant::k8},
-      {"satd8x8_16", tavo_satd8x8_16, 8, 8, Variant::k16},
-      {"satd8x8_bi", tavo_satd8x8_bi, 8, 8, Variant::kBi},
-      {"satd8x8_bi_16", tavo_satd8x8_bi_16, 8, 8, Variant::kBi16},
+      TAVO_METRIC_SAD_ANY(TAVO_MEMBER_ANY)        //
+      TAVO_METRIC_SAD_FIXED(TAVO_MEMBER)          //
+      TAVO_METRIC_DIFF_ANY(TAVO_MEMBER_ANY)       //
+      TAVO_METRIC_DIFF_FIXED(TAVO_MEMBER)         //
+      TAVO_METRIC_SSD_ANY(TAVO_MEMBER_ANY)        //
+      TAVO_METRIC_HADAMARD(TAVO_MEMBER_HADAMARD)  //
+      TAVO_METRIC_SATD_ANY(TAVO_MEMBER_ANY)       //
+      TAVO_METRIC_SATD_FIXED(TAVO_MEMBER)         //
   };
+#undef TAVO_MEMBER_ANY
+#undef TAVO_MEMBER
+#undef TAVO_MEMBER_HADAMARD
   return table;
 }
 
@@ -138,10 +45,21 @@ std::string Member::family() const {
   return "?";
 }
 
+Variant Member::variant() const {
+  const std::string n = name;
+  const auto ends = [&n](const std::string &tail) {
+    return n.size() >= tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (ends("_bi_16")) return Variant::kBi16;
+  if (ends("_bi")) return Variant::kBi;
+  if (ends("_16")) return Variant::k16;
+  return Variant::k8;
+}
+
 std::string Member::expected_name() const {
   std::string n = family();
   if (w > 0) n += std::to_string(w) + "x" + std::to_string(h);
-  switch (variant) {
+  switch (variant()) {
     case Variant::k8: break;
     case Variant::k16: n += "_16"; break;
     case Variant::kBi: n += "_bi"; break;
@@ -174,7 +92,6 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
                                  uint64_t seed, int random) {
   Rng rng(seed);
   std::vector<Geometry> out;
-  // Strides are never negative, also for the empty sizes.
   const auto stride = [&](int w) {
     const int row = w > 0 ? w : 0;
     return rng.range(0, 3) == 0 ? row : row + rng.range(1, 37);
@@ -182,7 +99,7 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
   const auto misalign = [&] { return rng.range(0, 4) == 0 ? 0 : rng.range(1, 15); };
   for (int h : hs) {
     for (int w : ws) {
-      for (int i = 0; i < random + 3; i++) {
+      for (int i = 0; i < random + 5; i++) {
         Geometry g;
         g.w = w;
         g.h = h;
@@ -201,6 +118,19 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
           g.f2 = Fill::kMax;
         } else if (i == random + 2) {
           g.f1 = g.f2 = Fill::kEdges;
+        } else if (i == random + 3) {
+          // Bottom-up: every block given by its top row, the last in memory.
+          g.s1 = -g.s1;
+          g.s2 = -g.s2;
+          g.sd = -g.sd;
+        } else if (i == random + 4) {
+          // Some of the blocks bottom-up, the others top-down.
+          const int up = rng.range(1, 6);
+          if (up & 1) g.s1 = -g.s1;
+          if (up & 2) g.s2 = -g.s2;
+          if (up & 4) g.sd = -g.sd;
+          g.f1 = Fill::kMax;
+          g.f2 = Fill::kMin;
         }
         out.push_back(g);
       }
@@ -209,17 +139,20 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
   return out;
 }
 
-const std::vector<int> &generic_widths() {
-  static const std::vector<int> ws = {INT_MIN, -16, -1, 0,  1,  2,  3,   4,   5,  6,  7,
-                                      8,       9,   10, 11, 12, 13, 14,  15,  16, 17, 20,
-                                      23,      31,  32, 33, 47, 64, 100, 127, 128};
-  return ws;
-}
-
-const std::vector<int> &generic_heights() {
-  static const std::vector<int> hs = {INT_MIN, -16, -4, -1, 0,  1,  2,  3,  4,
-                                      5,       8,   15, 16, 17, 20, 64, 128};
-  return hs;
+std::vector<Geometry> generic_geometries(uint64_t seed) {
+  const std::vector<int> ws = {INT_MIN, -16, -1, 0,  1,  2,  3,   4,   5,  6,  7,
+                               8,       9,   10, 11, 12, 13, 14,  15,  16, 17, 20,
+                               23,      31,  32, 33, 47, 64, 100, 127, 128};
+  const std::vector<int> hs = {INT_MIN, -16, -4, -1, 0, 1, 2, 3, 4, 5, 8, 15, 16, 17, 20, 64, 128};
+  std::vector<Geometry> gs = geometries(ws, hs, seed);
+  // In steps of 16: 127 steps and both tails; 128 steps alone, with one sample and
+  // with both tails; 128 + 1 steps alone and with both tails; 2 x 128 steps;
+  // 2 x 128 + 1 steps and both tails.
+  const std::vector<int> long_ws = {2047, 2048, 2049, 2063, 2064, 2079, 4096, 4127};
+  // Within the SAD's bound of 2^31 for 16-bit samples (w * h * 65537).
+  const std::vector<int> long_hs = {1, 3};
+  for (const Geometry &g : geometries(long_ws, long_hs, seed + 1)) gs.push_back(g);
+  return gs;
 }
 
 void *untouchable() {

@@ -3,6 +3,7 @@
 #define TAVO_TESTS_METRIC_MEMBERS_H
 
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <limits>
@@ -13,10 +14,26 @@
 
 #include "common/checkasm.h"
 
+namespace tavo::metric::ref {}
+
 namespace tavo::test::metric {
+
+// The references that the checks compare the kernels with.
+namespace ref = ::tavo::metric::ref;
 
 // The sample-type variant, by name suffix: none, _16, _bi, _bi_16.
 enum class Variant { k8, k16, kBi, kBi16 };
+
+// The samples of a block.
+enum class Sample { kU8, kS16, kU16 };
+template <typename T>
+constexpr Sample sample_of() {
+  static_assert(std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> ||
+                std::is_same_v<T, uint16_t>);
+  return std::is_same_v<T, uint8_t>   ? Sample::kU8
+         : std::is_same_v<T, int16_t> ? Sample::kS16
+                                      : Sample::kU16;
+}
 
 using SadFn = int (*)(const void *, const void *, int, int);               // also the fixed SATDs
 using SadAnyFn = int (*)(int, int, const void *, const void *, int, int);  // and tavo_satd
@@ -29,16 +46,18 @@ using Kernel = std::variant<SadFn, SadAnyFn, DiffFn, DiffAnyFn, SsdAnyFn, Hadama
 struct Member {
   const char *name;  // the exported name without "tavo_"
   Kernel fn;
-  int w, h;  // 0 x 0 for the kernels of any size
-  Variant variant;
+  int w, h;       // 0 x 0 for the kernels of any size
+  Sample s1, s2;  // of the first and the second block
 
   // "sad", "diff", "ssd", "hadamard" or "satd".
   std::string family() const;
-  // The exported name these fields describe: family, WxH, suffix.
+  // By the name's suffix.
+  Variant variant() const;
+  // The exported name these fields describe: family, WxH, the variant's suffix.
   std::string expected_name() const;
 };
 
-// Every exported metric kernel.
+// Every exported metric kernel, made from the library's list (kernel_list.h).
 const std::vector<Member> &members();
 
 template <typename T>
@@ -47,23 +66,16 @@ struct Type {
 };
 
 // Calls f(Type<T1>{}, Type<T2>{}) with the sample types of the member's first and
-// second block.
+// second block: the pairs that the kernels take.
 template <typename F>
 void with_sample_types(const Member &m, F &&f) {
-  const std::string fam = m.family();
-  const bool satd8 = fam == "satd" && m.w == 8;
-  const bool signed16 = fam == "sad" || fam == "ssd";  // blocks of signed 16-bit samples
-  switch (m.variant) {
-    case Variant::k8: return f(Type<uint8_t>{}, Type<uint8_t>{});
-    case Variant::kBi: return f(Type<int16_t>{}, Type<uint8_t>{});
-    case Variant::k16:
-      if (signed16) return f(Type<int16_t>{}, Type<int16_t>{});
-      return f(Type<uint16_t>{}, Type<uint16_t>{});
-    case Variant::kBi16:
-      if (signed16) return f(Type<int16_t>{}, Type<int16_t>{});
-      if (satd8) return f(Type<int16_t>{}, Type<uint16_t>{});
-      return f(Type<uint16_t>{}, Type<uint16_t>{});
-  }
+  using S = Sample;
+  if (m.s1 == S::kU8 && m.s2 == S::kU8) return f(Type<uint8_t>{}, Type<uint8_t>{});
+  if (m.s1 == S::kS16 && m.s2 == S::kS16) return f(Type<int16_t>{}, Type<int16_t>{});
+  if (m.s1 == S::kU16 && m.s2 == S::kU16) return f(Type<uint16_t>{}, Type<uint16_t>{});
+  if (m.s1 == S::kS16 && m.s2 == S::kU8) return f(Type<int16_t>{}, Type<uint8_t>{});
+  if (m.s1 == S::kS16 && m.s2 == S::kU16) return f(Type<int16_t>{}, Type<uint16_t>{});
+  abort();  // a pair that no kernel takes
 }
 
 // What a block's samples are.
@@ -74,7 +86,9 @@ enum class Fill {
   kEdges,   // drawn from the values around the type's limits, its middle and 0
 };
 
-// One call: sizes, strides and misalignments of the two sources and the output.
+// One call: sizes, strides and misalignments of the two sources and the output. A
+// negative stride makes its block bottom-up: the kernel gets the block's top row,
+// which is the last row in memory, and the stride that leads upwards from it.
 struct Geometry {
   int w = 0, h = 0;
   int s1 = 0, s2 = 0, sd = 0;
@@ -86,7 +100,8 @@ struct Geometry {
 
 // For every w x h (each list may hold 0 and negative values), 'random' geometries
 // with random strides (equal to the width now and then, larger otherwise) and
-// misalignments, plus the worst cases max/min, min/max and edges/edges.
+// misalignments, plus the worst cases max/min, min/max and edges/edges, and two
+// with negative strides: every block bottom-up, and some of them (max/min).
 std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<int> &hs,
                                  uint64_t seed, int random = 1);
 
@@ -111,10 +126,25 @@ void fill_block(Plane<T> &p, Fill f, Rng &rng) {
 // or second block: random bytes everywhere, the area filled as the geometry says.
 template <typename T>
 Plane<T> source_block(const Geometry &g, int which, int w, int h, Rng &rng) {
-  Plane<T> p(w, h, which == 1 ? g.s1 : g.s2, which == 1 ? g.mis1 : g.mis2);
+  Plane<T> p(w, h, abs(which == 1 ? g.s1 : g.s2), which == 1 ? g.mis1 : g.mis2);
   p.fill_all_random(rng);
   fill_block(p, which == 1 ? g.f1 : g.f2, rng);
   return p;
+}
+
+// How a kernel is given a block of 'rows' rows stored in a plane whose first row is
+// at 'first', as the geometry's stride 'stride' says: the plane's stride, and the
+// plane's first row; or, for a negative stride, the stride negated and the plane's
+// last row, from which the block's rows lead upwards. A copy of a plane of 16-bit
+// samples may lie at an odd address (see Placed), hence the byte arithmetic.
+inline int kernel_stride(int stride, int plane_stride) {
+  return stride < 0 ? -plane_stride : plane_stride;
+}
+template <typename T, typename P>
+P *top_row(P *first, int rows, int stride) {
+  if (stride >= 0 || rows <= 0) return first;
+  const ptrdiff_t last = static_cast<ptrdiff_t>(rows - 1) * -stride * ptrdiff_t{sizeof(T)};
+  return reinterpret_cast<P *>(reinterpret_cast<uintptr_t>(first) + last);
 }
 
 // Memory that faults when touched: what kernels get for an empty block, to show
@@ -147,17 +177,22 @@ class Placed {
   uint8_t *origin_ = nullptr;
 };
 
-// Sizes of the generic kernels: empty and negative ones (down to INT_MIN), every
-// width up to 17 and awkward ones up to 128.
-const std::vector<int> &generic_widths();
-const std::vector<int> &generic_heights();
+// The geometries of a generic kernel's check. Empty and negative sizes (down to
+// INT_MIN), every width up to 17 and awkward ones up to 128; and a few rows long
+// enough to cross the accumulator limits of the kernels, from both sides, with
+// worst-case samples: the NEON 8-bit SAD widens its 16-bit lanes every 128 steps of
+// 16 samples, so rows of 2048 samples and more take several runs per row. The other
+// NEON kernels accumulate in 32-bit lanes that wrap as the reference's sums do, or
+// not at all (the residuals), but long rows still reach their every step and tail,
+// and will reach the limits of kernels for other instruction sets.
+std::vector<Geometry> generic_geometries(uint64_t seed);
 
 // Compares a kernel that returns a value with its reference on every geometry:
 // tested(w, h, src1, src2, s_src1, s_src2) against ref(...), with the reference on
 // the blocks as allocated and the kernel on copies at the geometry's exact
-// misalignments. Blocks are 'cover(w) x cover(h)' samples large (for kernels that
-// read whole tiles); for an empty size the kernel gets memory it cannot touch and
-// must give 0. Stops at the first mismatch.
+// misalignments, both given the blocks top-down or bottom-up as the geometry says. Blocks are
+// 'cover(w) x cover(h)' samples large (for kernels that read whole tiles); for an empty size the
+// kernel gets memory it cannot touch and must give 0. Stops at the first mismatch.
 template <typename T1, typename T2, typename Tested, typename Ref, typename Cover>
 bool compare_values(Checker &chk, const std::vector<Geometry> &gs, Tested tested, Ref ref,
                     Cover cover) {
@@ -172,8 +207,12 @@ bool compare_values(Checker &chk, const std::vector<Geometry> &gs, Tested tested
       const Plane<T2> b = source_block<T2>(g, 2, cover(g.w), cover(g.h), rng);
       Placed<T1> pa(a, g.mis1);
       Placed<T2> pb(b, g.mis2);
-      want = ref(g.w, g.h, a.data(), b.data(), a.stride(), b.stride());
-      got = tested(g.w, g.h, pa.data(), pb.data(), a.stride(), b.stride());
+      const int rows = cover(g.h);
+      const int sa = kernel_stride(g.s1, a.stride()), sb = kernel_stride(g.s2, b.stride());
+      want =
+          ref(g.w, g.h, top_row<T1>(a.data(), rows, sa), top_row<T2>(b.data(), rows, sb), sa, sb);
+      got = tested(g.w, g.h, top_row<T1>(pa.data(), rows, sa), top_row<T2>(pb.data(), rows, sb), sa,
+                   sb);
     }
     if (want != got) {
       chk.fail("want " + std::to_string(want) + ", got " + std::to_string(got) + " " + g.str());

@@ -1,4 +1,5 @@
 #include <stdio.h>
+#include <string.h>
 
 #include <fstream>
 #include <set>
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "metric/members.h"
-#include "metric/satd.h"
+#include "metric/satd_ref.h"
 #include "tavo/metric.h"
 
 namespace tavo::test {
@@ -20,21 +21,56 @@ namespace {
 using tavo::test::Rng;
 using tavo::test::metric::members;
 
-TEST(Metric, KernelsAgainstReference) {
+// The checks compare the exported kernels with the references. Where the library has
+// no vectorised kernels of its own (x86-64 for now, and builds without SIMD), the
+// exported kernels are the references, and the check runs the reference against
+// itself; the test's name says which it is.
+#if TAVO_HAVE_NEON
+#define TAVO_KERNELS_AGAINST_REFERENCE NeonKernelsAgainstReference
+#else
+#define TAVO_KERNELS_AGAINST_REFERENCE ReferenceKernelsAgainstThemselves
+#endif
+TEST(Metric, TAVO_KERNELS_AGAINST_REFERENCE) {
   tavo::test::run_checks_in_gtest(tavo::test::tavo_register_checks_metric);
 }
 
-// The table names every exported metric kernel once, and each entry's size and
-// variant are the ones its name spells.
+// The list names every exported metric kernel once, each entry's size is the one its
+// name spells, and its sample types are the ones its suffix stands for in
+// tavo/metric.h: none, 8-bit against 8-bit; _bi, signed 16-bit against 8-bit; _16
+// and _bi_16, 16-bit against 16-bit, signed for the SAD and SSD, unsigned for the
+// 8x8 SATD's _16 and signed against unsigned for its _bi_16.
 TEST(Metric, TableCoversTheExportedKernels) {
   std::ifstream sym(TAVO_TESTS_DIR "/../../abi/metric.sym");
   ASSERT_TRUE(sym.good());
   std::set<std::string> exported, listed;
   for (std::string line; std::getline(sym, line);)
     if (!line.empty() && line[0] != '#') exported.insert(line);
+  using tavo::test::metric::Sample;
+  using tavo::test::metric::Variant;
   for (const auto &m : members()) {
     EXPECT_EQ(m.expected_name(), m.name);
     EXPECT_TRUE(listed.insert(std::string("tavo_") + m.name).second) << m.name << " twice";
+    const std::string fam = m.family();
+    if (fam == "hadamard") continue;  // one block of residuals, no sample types
+    const bool signed16 = fam == "sad" || fam == "ssd";
+    Sample want1 = Sample::kU8, want2 = Sample::kU8;
+    switch (m.variant()) {
+      case Variant::k8: break;
+      case Variant::kBi: want1 = Sample::kS16; break;
+      case Variant::k16:
+      case Variant::kBi16:
+        want1 = want2 = signed16 ? Sample::kS16 : Sample::kU16;
+        if (fam == "satd" && m.w == 8 && m.variant() == Variant::kBi16) want1 = Sample::kS16;
+        break;
+    }
+    // Residuals and 4x4 SATDs reduce 16-bit differences modulo 2^16, where the
+    // signedness of the samples does not matter.
+    const auto same16 = [&](Sample got, Sample want) {
+      const bool modular = fam == "diff" || (fam == "satd" && m.w != 8);
+      if (modular && got != Sample::kU8 && want != Sample::kU8) return true;
+      return got == want;
+    };
+    EXPECT_TRUE(same16(m.s1, want1) && same16(m.s2, want2)) << m.name << ": other sample types";
   }
   EXPECT_EQ(exported, listed);
 }
@@ -59,8 +95,8 @@ TEST(Metric, IdenticalBlocksGiveZero) {
     for (auto &v : a8.s) v = static_cast<uint8_t>(rng.bits(8));
     Block<int16_t> a16(w, h);
     for (size_t i = 0; i < a8.s.size(); i++) a16.s[i] = a8.s[i];
-    const bool first16 = m.variant != tavo::test::metric::Variant::k8;
-    const bool second16 = first16 && m.variant != tavo::test::metric::Variant::kBi;
+    const bool first16 = m.s1 != tavo::test::metric::Sample::kU8;
+    const bool second16 = m.s2 != tavo::test::metric::Sample::kU8;
     const void *p1 = first16 ? static_cast<const void *>(a16.data()) : a8.data();
     const void *p2 = second16 ? static_cast<const void *>(a16.data()) : a8.data();
     using namespace tavo::test::metric;
@@ -78,6 +114,64 @@ TEST(Metric, IdenticalBlocksGiveZero) {
     if (m.family() == "diff")
       for (int16_t v : out) got |= v;
     EXPECT_EQ(got, 0) << m.name;
+  }
+}
+
+// A picture stored bottom-up: w x h samples of 'bytes' bytes, random bytes (a valid
+// sample of every type), and the same rows in reverse order in memory.
+struct UpsideDown {
+  UpsideDown(int w, int h, int bytes, Rng &rng)
+      : row(static_cast<size_t>(w) * bytes), down(row * h), up(row * h) {
+    for (auto &v : down) v = static_cast<uint8_t>(rng.bits(8));
+    for (int y = 0; y < h; y++) memcpy(&up[(h - 1 - y) * row], &down[y * row], row);
+  }
+  // The top row of the bottom-up copy, the last in memory.
+  const uint8_t *top() const { return up.data() + up.size() - row; }
+  size_t row;
+  std::vector<uint8_t> down, up;
+};
+
+// Given by its top row (the last in memory) and a negative stride, a bottom-up block
+// gives what the same block stored top-down gives, and a residual written with a
+// negative stride is the top-down residual with its rows in reverse order in memory.
+TEST(Metric, BottomUpBlocksAreTheTopDownBlocks) {
+  Rng rng(13);
+  using namespace tavo::test::metric;
+  for (const auto &m : members()) {
+    if (m.family() == "hadamard") continue;  // one block, no stride
+    // Whole 4x4 tiles for the generic SATD: a reversal maps its tiles onto tiles,
+    // and the SATD of a tile is that of the tile upside down.
+    const int w = m.w > 0 ? m.w : 20, h = m.h > 0 ? m.h : 12;
+    const UpsideDown a(w, h, m.s1 == Sample::kU8 ? 1 : 2, rng);
+    const UpsideDown b(w, h, m.s2 == Sample::kU8 ? 1 : 2, rng);
+    long long down = 0, up = 0;
+    std::vector<int16_t> out_down(static_cast<size_t>(w) * h), out_up(out_down.size());
+    int16_t *const out_top = out_up.data() + out_up.size() - w;
+    if (auto f = std::get_if<SadFn>(&m.fn)) {
+      down = (*f)(a.down.data(), b.down.data(), w, w);
+      up = (*f)(a.top(), b.top(), -w, -w);
+    }
+    if (auto f = std::get_if<SadAnyFn>(&m.fn)) {
+      down = (*f)(w, h, a.down.data(), b.down.data(), w, w);
+      up = (*f)(w, h, a.top(), b.top(), -w, -w);
+    }
+    if (auto f = std::get_if<SsdAnyFn>(&m.fn)) {
+      down = (*f)(w, h, a.down.data(), b.down.data(), w, w);
+      up = (*f)(w, h, a.top(), b.top(), -w, -w);
+    }
+    if (auto f = std::get_if<DiffFn>(&m.fn)) {
+      (*f)(a.down.data(), b.down.data(), w, w, w, out_down.data());
+      (*f)(a.top(), b.top(), -w, -w, -w, out_top);
+    }
+    if (auto f = std::get_if<DiffAnyFn>(&m.fn)) {
+      (*f)(w, h, a.down.data(), b.down.data(), w, w, w, out_down.data());
+      (*f)(w, h, a.top(), b.top(), -w, -w, -w, out_top);
+    }
+    EXPECT_EQ(up, down) << m.name;
+    std::vector<int16_t> out_reversed;
+    for (int y = h - 1; y >= 0; y--)
+      out_reversed.insert(out_reversed.end(), out_up.begin() + y * w, out_up.begin() + (y + 1) * w);
+    EXPECT_EQ(out_reversed, out_down) << m.name;
   }
 }
 
@@ -285,7 +379,7 @@ TEST(Satd, ReferenceIsTheHadamardTransform) {
       blk[k] = static_cast<int16_t>(i < 20 ? (rng.coin() ? 32767 : -32768) : rng.bits(16));
       d4[k] = blk[k];
     }
-    EXPECT_EQ(tavo::ref::hadamard4x4(blk), abs_sum(hadamard_by_matrix(d4, 4)) / 2);
+    EXPECT_EQ(tavo::metric::ref::hadamard4x4(blk), abs_sum(hadamard_by_matrix(d4, 4)) / 2);
     EXPECT_EQ(tavo_hadamard4x4(blk), abs_sum(hadamard_by_matrix(d4, 4)) / 2);
 
     // 8x8: signed 16-bit against unsigned 16-bit, the widest differences.
@@ -299,7 +393,7 @@ TEST(Satd, ReferenceIsTheHadamardTransform) {
       d8[k] = static_cast<long long>(a.s[k]) - b.s[k];
     }
     const long long want = (abs_sum(hadamard_by_matrix(d8, 8)) + 2) >> 2;
-    EXPECT_EQ((tavo::ref::satd8x8<int16_t, uint16_t>(a.data(), b.data(), 8, 8)), want);
+    EXPECT_EQ((tavo::metric::ref::satd8x8<int16_t, uint16_t>(a.data(), b.data(), 8, 8)), want);
     EXPECT_EQ(tavo_satd8x8_bi_16(a.data(), b.data(), 8, 8), want);
   }
 }

@@ -1,13 +1,13 @@
 // Sums of squared differences: the reference definition that the exported tavo_ssd
-// kernels are instantiated from (the NEON version is in ssd_neon.h).
-#ifndef TAVO_SRC_METRIC_SSD_H
-#define TAVO_SRC_METRIC_SSD_H
+// kernels are instantiated from (ssd.cc), and that the other versions (ssd_neon.h)
+// match bit for bit.
+#ifndef TAVO_SRC_METRIC_SSD_REF_H
+#define TAVO_SRC_METRIC_SSD_REF_H
 
 #include "base/common.h"
-#include "metric/sad.h"
+#include "metric/sad_ref.h"
 
-namespace tavo {
-namespace ref {
+namespace tavo::metric::ref {
 
 // Generic SSD: the sum of abs16(a - b)^2 over w x h samples, every square and every
 // addition modulo 2^32; 0 when w or h is 0 or negative, and then nothing is read.
@@ -28,7 +28,6 @@ TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, i
   return sum;
 }
 
-}  // namespace ref
-}  // namespace tavo
+}  // namespace tavo::metric::ref
 
-#endif  // TAVO_SRC_METRIC_SSD_H
+#endif  // TAVO_SRC_METRIC_SSD_REF_H

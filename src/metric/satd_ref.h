@@ -1,14 +1,13 @@
 // Hadamard-transformed differences: the reference definitions that the exported
-// tavo_hadamard4x4 and tavo_satd* kernels are instantiated from (the NEON versions are
-// in satd_neon.h).
-#ifndef TAVO_SRC_METRIC_SATD_H
-#define TAVO_SRC_METRIC_SATD_H
+// tavo_hadamard4x4 and tavo_satd* kernels are instantiated from (satd.cc), and that
+// the other versions (satd_neon.h) match bit for bit.
+#ifndef TAVO_SRC_METRIC_SATD_REF_H
+#define TAVO_SRC_METRIC_SATD_REF_H
 
 #include "base/common.h"
-#include "metric/diff.h"
+#include "metric/diff_ref.h"
 
-namespace tavo {
-namespace ref {
+namespace tavo::metric::ref {
 
 // Four-point butterfly: the Hadamard transform of (x0, x1, x2, x3) with the rows
 // (1, 1, 1, 1), (1, -1, -1, 1), (1, 1, -1, -1), (1, -1, 1, -1) in that order.
@@ -104,7 +103,6 @@ TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s
   return static_cast<int>(sum);
 }
 
-}  // namespace ref
-}  // namespace tavo
+}  // namespace tavo::metric::ref
 
-#endif  // TAVO_SRC_METRIC_SATD_H
+#endif  // TAVO_SRC_METRIC_SATD_REF_H

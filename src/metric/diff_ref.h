@@ -1,13 +1,13 @@
 // Residual blocks: the reference definitions that the exported tavo_diff* kernels
-// are instantiated from (the NEON versions are in diff_neon.h).
-#ifndef TAVO_SRC_METRIC_DIFF_H
-#define TAVO_SRC_METRIC_DIFF_H
+// are instantiated from (diff.cc), and that the other versions (diff_neon.h) match
+// bit for bit.
+#ifndef TAVO_SRC_METRIC_DIFF_REF_H
+#define TAVO_SRC_METRIC_DIFF_REF_H
 
 #include "base/common.h"
 #include "metric/samples.h"
 
-namespace tavo {
-namespace ref {
+namespace tavo::metric::ref {
 
 // diff = src1 - src2 over w x h samples (w and h positive), reduced to signed 16 bits:
 // exact between 8-bit samples, modulo 2^16 otherwise, so the signedness of 16-bit
@@ -44,7 +44,6 @@ TAVO_INLINE void diff_any(int w, int h, const void *src1, const void *src2, int 
   diff_block<T, T>(w, h, src1, src2, s_src1, s_src2, s_diff, out);
 }
 
-}  // namespace ref
-}  // namespace tavo
+}  // namespace tavo::metric::ref
 
-#endif  // TAVO_SRC_METRIC_DIFF_H
+#endif  // TAVO_SRC_METRIC_DIFF_REF_H

@@ -1,12 +1,13 @@
 // Sums of absolute differences: the reference definitions that the exported
-// tavo_sad* kernels are instantiated from (the NEON versions are in sad_neon.h).
-#ifndef TAVO_SRC_METRIC_SAD_H
-#define TAVO_SRC_METRIC_SAD_H
+// tavo_sad* kernels are instantiated from (sad.cc), and that the other versions
+// (sad_neon.h) match bit for bit.
+#ifndef TAVO_SRC_METRIC_SAD_REF_H
+#define TAVO_SRC_METRIC_SAD_REF_H
 
 #include "base/common.h"
 #include "metric/samples.h"
 
-namespace tavo {
+namespace tavo::metric::ref {
 
 // The absolute value of the SAD and SSD kernels, with the 16-bit sign mask: |d| for
 // -32768 <= d <= 32767. Outside that range it is this formula's value and not |d|
@@ -16,8 +17,6 @@ constexpr int abs16(int d) {
   const int m = d >> 15;
   return (d ^ m) - m;
 }
-
-namespace ref {
 
 // One term of a SAD: the samples are widened to 32 bits (zero- or sign-extended by
 // their type) and subtracted exactly.
@@ -60,7 +59,6 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
   return static_cast<int>(sad_block<T, T>(w, h, src1, src2, s_src1, s_src2));
 }
 
-}  // namespace ref
-}  // namespace tavo
+}  // namespace tavo::metric::ref
 
-#endif  // TAVO_SRC_METRIC_SAD_H
+#endif  // TAVO_SRC_METRIC_SAD_REF_H
