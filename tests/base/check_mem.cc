@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "base/mem.h"
+#include "base/mem_ref.h"
 #include "common/checkasm.h"
 #include "tavo/base.h"
 
 namespace tavo::test {
 namespace {
+
+namespace ref = tavo::base::ref;
 
 // Every fill under one signature, with the kernel's own size argument (a count of
 // 16-bit samples for mset16); 'extent' is the number of samples it sets.

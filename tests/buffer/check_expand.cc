@@ -7,12 +7,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "buffer/expand.h"
+#include "buffer/expand_ref.h"
 #include "common/checkasm.h"
 #include "tavo/buffer.h"
 
 namespace tavo::test {
 namespace {
+
+namespace ref = tavo::buffer::ref;
 
 std::string describe(const char *what, int a, int b, int c) {
   return std::string(what) + " " + std::to_string(a) + "/" + std::to_string(b) + "/" +
