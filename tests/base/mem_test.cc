@@ -20,8 +20,8 @@ using tavo::test::Rng;
 
 // The exported fills and copies run the version chosen at compile time. Where no
 // vector version is built (x86-64 until its kernels exist) that is the reference, so
-// the check compares the reference with itself and proves only its extents and
-// guards: the name says which it is.
+// the check compares the reference with itself and tests only the reference against
+// its definition: the name says which it is.
 #if TAVO_HAVE_NEON
 #define TAVO_MEM_VERSION_TEST NeonAgainstReference
 #else

@@ -25,8 +25,8 @@ using tavo::test::TrackingAlloc;
 
 // The exported row primitives run the version chosen at compile time. Where no vector
 // version is built (x86-64 until its kernels exist) that is the reference, so the check
-// compares the reference with itself and proves only its extents and guards: the name
-// says which it is.
+// compares the reference with itself and tests only the reference against its
+// definition: the name says which it is.
 #if TAVO_HAVE_NEON
 #define TAVO_EXPAND_VERSION_TEST RowPrimitivesNeonAgainstReference
 #else
