@@ -93,12 +93,15 @@ TAVO_API void tavo_mclr_x64(void *dst, int size);
 TAVO_API void tavo_mset16(void *dst, int val, int cnt);
 
 /* Copies h rows of w bytes (w samples for _16), row y from src + y * s_src to
- * dst + y * s_dst. Contract: h >= 1; w >= 64 (32 samples), or w equal to both strides
- * and w * h >= 64 (32 samples). Narrower pictures are copied exactly. */
+ * dst + y * s_dst. Either stride may be negative: src or dst then points at the last
+ * row of a bottom-up picture, and the copy flips the picture when only one is.
+ * Contract: h >= 1; w >= 64 (32 samples), or w equal to both strides and
+ * w * h >= 64 (32 samples). Narrower pictures are copied exactly. */
 TAVO_API void tavo_mcpy_pic(void *dst, const void *src, int s_dst, int s_src, int w, int h);
 TAVO_API void tavo_mcpy_pic_16(void *dst, const void *src, int s_dst, int s_src, int w, int h);
 
-/* Copies a w x h block. Contract: w one of 2, 4, 6, 8, 12, 16, 24, 32, 48, 64; h a
+/* Copies a w x h block, its rows stepping by the strides as in tavo_mcpy_pic (either
+ * may be negative). Contract: w one of 2, 4, 6, 8, 12, 16, 24, 32, 48, 64; h a
  * positive multiple of the rows handled per step (2 for w up to 12 and for 48 and 64,
  * 4 for 16, 24 and 32). Other widths and heights are copied exactly, more slowly. */
 TAVO_API void tavo_mcpy_blk(void *dst, const void *src, int s_dst, int s_src, int w, int h);

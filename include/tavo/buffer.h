@@ -151,10 +151,11 @@ TAVO_API int tavo_imgb_expand(tavo_imgb *imgb, const int pad[4]);
 
 /* Row primitives of tavo_imgb_expand.
  * _ver: for each of 'rows' rows sets 'len' bytes at dst to the byte at src, then
- *   advances both by 'stride' bytes.
+ *   advances both by 'stride' bytes. The stride may be negative, to walk the rows
+ *   bottom up from the last.
  * _ver_16: the same with 16-bit samples: 'len' samples set to the sample at src; both
- *   advance by 'stride' rounded up to an even byte count. src and dst need no
- *   alignment.
+ *   advance by 'stride' rounded up to an even byte count (towards +infinity, so -45
+ *   steps by -44). src and dst need no alignment.
  * _hor: copies the 'len' bytes at src to 'count' consecutive places from dst, each
  *   'len' bytes after the previous one; src must not overlap them.
  * A 'rows', 'len' or 'count' of 0 or below writes nothing. */

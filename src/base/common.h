@@ -5,8 +5,14 @@
 #include <stddef.h>
 #include <stdint.h>
 
+// The build defines TAVO_HAVE_NEON for every target that sees these headers (the
+// library's objects and, through tavo_internal, tests, benchmarks and the tool). A
+// unit compiled without it would silently take the references and disagree with the
+// library about which kernels it holds.
 #ifndef TAVO_HAVE_NEON
-#define TAVO_HAVE_NEON 0
+#error "TAVO_HAVE_NEON must be defined to 0 or 1 by the build"
+#elif TAVO_HAVE_NEON != 0 && TAVO_HAVE_NEON != 1
+#error "TAVO_HAVE_NEON must be 0 or 1"
 #endif
 
 // The kernels that the exported functions forward to, chosen at compile time: the

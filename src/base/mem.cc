@@ -1,12 +1,15 @@
-// Exported fills and copies.
-#include "base/mem.h"
+// Exported fills and copies: each forwards to the version built for the target.
+#include "base/mem_ref.h"
 #include "tavo/base.h"
+#if TAVO_HAVE_NEON
+#include "base/mem_neon.h"
+#endif
 
-namespace tavo {
+namespace tavo::base {
 namespace impl = TAVO_KERNELS;
 }
 
-using namespace tavo;
+using namespace tavo::base;
 
 extern "C" {
 

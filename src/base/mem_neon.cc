@@ -3,10 +3,9 @@
 // 192 bytes ahead. Tails are written with narrower stores, never past the extent.
 #include <arm_neon.h>
 
-#include "base/mem.h"
+#include "base/mem_neon.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::base::neon {
 namespace {
 
 // Four single-register stores, which the compiler pairs into two STP Q: a
@@ -238,5 +237,4 @@ void mcpy_blk_16(void *dst, const void *src, int s_dst, int s_src, int w, int h)
   copy_block_any<2>(dst, src, s_dst, s_src, w, h);
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::base::neon

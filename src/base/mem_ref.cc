@@ -3,10 +3,9 @@
 // are the platform's fastest way to move the bytes.
 #include <string.h>
 
-#include "base/mem.h"
+#include "base/mem_ref.h"
 
-namespace tavo {
-namespace ref {
+namespace tavo::base::ref {
 
 void mset_x128(void *dst, int val, int size) {
   if (size > 0) memset(dst, val & 0xFF, static_cast<size_t>(size));
@@ -106,5 +105,4 @@ void mcpy_blk_16(void *dst, const void *src, int s_dst, int s_src, int w, int h)
   copy_block_any<2>(dst, src, s_dst, s_src, w, h);
 }
 
-}  // namespace ref
-}  // namespace tavo
+}  // namespace tavo::base::ref

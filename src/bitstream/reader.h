@@ -12,13 +12,13 @@
 
 #include <stdint.h>
 
+#include "base/bits.h"
 #include "base/common.h"
 #include "tavo/bitstream.h"
 
 namespace tavo::bsr {
 
-// Leading zeros with the value 32 for zero, a single instruction on AArch64.
-TAVO_INLINE int clz32(uint32_t x) { return x ? __builtin_clz(x) : 32; }
+using base::clz32;
 
 // Bytes of the buffer not loaded yet; zero or negative when none is left. Computed on
 // addresses so that an empty buffer (end one byte before beg) is no special case.

@@ -1,14 +1,19 @@
 // Edge replication of a picture's padding border, and the exported row primitives.
 #include <algorithm>
 
+#include "base/common.h"
 #include "buffer/expand.h"
 #include "buffer/geometry.h"
+#if TAVO_HAVE_NEON
+#include "buffer/expand_neon.h"
+#endif
 
-namespace tavo {
+namespace tavo::buffer {
 namespace impl = TAVO_KERNELS;
-
-namespace buffer {
 namespace {
+
+// The primitives that the exported functions run on.
+constexpr ExpandKernels kExpand = {impl::expand_ver, impl::expand_ver_16, impl::expand_hor};
 
 // Replicates the edges of one plane. w x h is the extent to replicate from (in
 // samples and rows), pad_h and pad_v the border widths asked for. Both are first
@@ -68,10 +73,8 @@ int expand_picture(tavo_imgb *img, const int pad[4], const ExpandKernels &k) {
   return TAVO_OK;
 }
 
-}  // namespace buffer
-}  // namespace tavo
+}  // namespace tavo::buffer
 
-using namespace tavo;
 using namespace tavo::buffer;
 
 extern "C" {

@@ -1,26 +1,12 @@
-// Row primitives of edge replication: the reference definitions and the NEON
-// versions. The exported tavo_imgb_expand_* functions and tavo_imgb_expand use one of
-// them, chosen at compile time.
+// Edge replication of whole pictures on a chosen set of row primitives, so that
+// benchmarks can time the picture loop on the references too.
 #ifndef TAVO_SRC_BUFFER_EXPAND_H
 #define TAVO_SRC_BUFFER_EXPAND_H
 
-#include "base/common.h"
+#include "buffer/expand_ref.h"
 #include "tavo/buffer.h"
 
-#define TAVO_EXPAND_KERNELS(ns)                                                  \
-  namespace ns {                                                                 \
-  void expand_ver(const void *src, void *dst, int rows, int stride, int len);    \
-  void expand_ver_16(const void *src, void *dst, int rows, int stride, int len); \
-  void expand_hor(const void *src, void *dst, int len, int count);               \
-  }
-
-namespace tavo {
-TAVO_EXPAND_KERNELS(ref)
-#if TAVO_HAVE_NEON
-TAVO_EXPAND_KERNELS(neon)
-#endif
-
-namespace buffer {
+namespace tavo::buffer {
 
 // The row primitives one replication runs on.
 struct ExpandKernels {
@@ -29,16 +15,10 @@ struct ExpandKernels {
   void (*hor)(const void *src, void *dst, int len, int count);
 };
 constexpr ExpandKernels kRefExpand = {ref::expand_ver, ref::expand_ver_16, ref::expand_hor};
-#if TAVO_HAVE_NEON
-constexpr ExpandKernels kExpand = {neon::expand_ver, neon::expand_ver_16, neon::expand_hor};
-#else
-constexpr ExpandKernels kExpand = kRefExpand;
-#endif
 
 // tavo_imgb_expand on the given primitives.
 int expand_picture(tavo_imgb *img, const int pad[4], const ExpandKernels &k);
 
-}  // namespace buffer
-}  // namespace tavo
+}  // namespace tavo::buffer
 
 #endif  // TAVO_SRC_BUFFER_EXPAND_H

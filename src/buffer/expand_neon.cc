@@ -6,10 +6,10 @@
 // No store reaches outside the extent it is given.
 #include <arm_neon.h>
 
-#include "buffer/expand.h"
+#include "base/common.h"
+#include "buffer/expand_neon.h"
 
-namespace tavo {
-namespace neon {
+namespace tavo::buffer::neon {
 namespace {
 
 // Sets n bytes, 0 < n < 16, to the low bytes of v. For 16-bit fills n is even and
@@ -160,5 +160,4 @@ void expand_hor(const void *src, void *dst, int len, int count) {
   for (int c = 0; c < count; c++) __builtin_memcpy(d + c * n, s, n);
 }
 
-}  // namespace neon
-}  // namespace tavo
+}  // namespace tavo::buffer::neon

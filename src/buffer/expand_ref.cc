@@ -4,11 +4,11 @@
 // few vector stores in place of a call per row.
 #include <string.h>
 
-#include "base/mem.h"
-#include "buffer/expand.h"
+#include "base/common.h"
+#include "base/mem_ref.h"
+#include "buffer/expand_ref.h"
 
-namespace tavo {
-namespace ref {
+namespace tavo::buffer::ref {
 
 namespace {
 
@@ -52,7 +52,7 @@ void fill_rows_16(const unsigned char *s, unsigned char *d, int rows, ptrdiff_t 
     if constexpr (kCnt > 0)
       for (int i = 0; i < kCnt; i++) store<uint16_t>(p + 2 * i, v);
     else
-      mset16(p, v, cnt);
+      base::ref::mset16(p, v, cnt);
   }
 }
 
@@ -79,5 +79,4 @@ void expand_hor(const void *src, void *dst, int len, int count) {
   for (int i = 0; i < count; i++) memcpy(d + ptrdiff_t{i} * len, src, static_cast<size_t>(len));
 }
 
-}  // namespace ref
-}  // namespace tavo
+}  // namespace tavo::buffer::ref

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "base/mem.h"
+#include "base/mem_ref.h"
 #include "common/checkasm.h"
 #include "tavo/base.h"
 
 namespace tavo::test {
 namespace {
+
+namespace ref = tavo::base::ref;
 
 // Every fill under one signature, with the kernel's own size argument (a count of
 // 16-bit samples for mset16); 'extent' is the number of samples it sets.
@@ -119,19 +121,30 @@ const CopyKernel kCopies[] = {
     {"mcpy_blk_16", tavo_mcpy_blk_16, ref::mcpy_blk_16, true, true},
 };
 
+// Which pictures a copy walks bottom up: with a negative stride, from its last row.
+enum Flip { kTopDown = 0, kSourceUp = 1, kDestinationUp = 2, kBothUp = 3 };
+const char *const kFlipNames[] = {"", "source bottom up", "destination bottom up",
+                                  "both bottom up"};
+
 template <typename T>
-bool check_copy_case(Checker &chk, const CopyKernel &k, const Case &c) {
+bool check_copy_case(Checker &chk, const CopyKernel &k, const Case &c, Flip flip) {
   Rng rng(c.seed);
   Plane<T> src = c.source<T>(rng);
   Plane<T> want = c.destination<T>(), got = want;
-  k.reference(want.data(), src.data(), want.stride(), src.stride(), c.w, c.h);
-  k.exported(got.data(), src.data(), got.stride(), src.stride(), c.w, c.h);
-  if (!chk.planes(want, got, c)) return false;
-  // The reference is the definition: the block equals the source.
+  const bool src_up = flip & kSourceUp, dst_up = flip & kDestinationUp;
+  const int last = c.h - 1;
+  const T *s = src_up ? src.row(last) : src.data();
+  const int s_src = src_up ? -src.stride() : src.stride();
+  const int s_dst = dst_up ? -want.stride() : want.stride();
+  k.reference(dst_up ? want.row(last) : want.data(), s, s_dst, s_src, c.w, c.h);
+  k.exported(dst_up ? got.row(last) : got.data(), s, s_dst, s_src, c.w, c.h);
+  if (!chk.planes(want, got, c, kFlipNames[flip])) return false;
+  // The reference is the definition: row y of the copy is row y of the source, each
+  // counted in the direction of its stride.
   for (int y = 0; y < c.h; y++)
     for (int x = 0; x < c.w; x++)
-      if (want.at(x, y) != src.at(x, y)) {
-        chk.fail("reference differs from the source");
+      if (want.at(x, dst_up ? last - y : y) != src.at(x, src_up ? last - y : y)) {
+        chk.fail(std::string("reference differs from the source ") + kFlipNames[flip]);
         return false;
       }
   return true;
@@ -141,13 +154,15 @@ template <typename T>
 void check_copy(Checker &chk, const CopyKernel &k) {
   // Pictures: contract widths and the narrower ones outside it, contiguous pictures
   // included. Blocks: the listed widths with heights that are and are not whole
-  // steps, and widths outside the list, which are copied exactly.
+  // steps, and widths outside the list, which are copied exactly. Each top down and
+  // with negative strides.
   const std::vector<Case> cs =
       k.block ? cases({1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 32, 40, 48, 64, 65, 100},
                       {1, 2, 3, 4, 6, 8, 12, 16, 64})
               : cases(widths(200, 70), {1, 2, 3, 5, 8});
   for (const Case &c : cs)
-    if (!check_copy_case<T>(chk, k, c)) break;
+    for (const Flip flip : {kTopDown, kSourceUp, kDestinationUp, kBothUp})
+      if (!check_copy_case<T>(chk, k, c, flip)) return;
   if (!chk.benching()) return;
   const int w = k.block ? 16 : 1920, h = k.block ? 16 : 1080;
   Plane<T> src(w, h, w + 64), dst(w, h, w + 64);

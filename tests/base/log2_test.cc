@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tavo/base.h"
-#include "tavo/bitstream.h"
 
 namespace {
 

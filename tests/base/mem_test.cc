@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/common.h"
 #include "common/checkasm.h"
 #include "tavo/base.h"
 
@@ -17,7 +18,17 @@ using tavo::test::kGuardByte;
 using tavo::test::Plane;
 using tavo::test::Rng;
 
-TEST(Mem, ExportedAgainstReference) {
+// The exported fills and copies run the version chosen at compile time. Where no
+// vector version is built (x86-64 until its kernels exist) that is the reference, so
+// the check compares the reference with itself and tests only the reference against
+// its definition: the name says which it is.
+#if TAVO_HAVE_NEON
+#define TAVO_MEM_VERSION_TEST NeonAgainstReference
+#else
+#define TAVO_MEM_VERSION_TEST ReferenceAgainstItself
+#endif
+
+TEST(Mem, TAVO_MEM_VERSION_TEST) {
   tavo::test::run_checks_in_gtest(tavo::test::tavo_register_checks_base);
 }
 

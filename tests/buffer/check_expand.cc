@@ -7,12 +7,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "buffer/expand.h"
+#include "buffer/expand_ref.h"
 #include "common/checkasm.h"
 #include "tavo/buffer.h"
 
 namespace tavo::test {
 namespace {
+
+namespace ref = tavo::buffer::ref;
 
 std::string describe(const char *what, int a, int b, int c) {
   return std::string(what) + " " + std::to_string(a) + "/" + std::to_string(b) + "/" +
@@ -54,7 +56,53 @@ bool check_ver_16_odd(Checker &chk, void (*tested)(const void *, void *, int, in
 }
 
 // Border columns: a plane whose column 0 holds the edge samples and whose columns from
-// 'gap' on take 'len' copies of them. Columns between stay as they were.
+// 'gap' on take 'len' copies of them. Columns between stay as they were. 'up' walks the
+// rows bottom up, from the last row with a negative stride.
+template <int kSample>
+bool check_ver_case(Checker &chk, void (*tested)(const void *, void *, int, int, int),
+                    void (*reference)(const void *, void *, int, int, int), int len, int rows,
+                    bool up) {
+  using T = std::conditional_t<kSample == 1, uint8_t, uint16_t>;
+  Rng rng(static_cast<uint64_t>(static_cast<uint32_t>(len)) * 131 + static_cast<uint32_t>(rows) +
+          (up ? 1u << 20 : 0));
+  const int gap = rng.range(1, 3);
+  const int w = gap + (len > 0 ? len : 0);
+  Case c;
+  c.w = w;
+  c.h = rows;
+  c.src_stride = c.dst_stride = w + rng.range(0, 40);
+  c.src_misalign = c.dst_misalign = rng.range(0, 15);
+  c.pattern = rng.range(0, 5) == 0 ? Pattern::kMax : Pattern::kRandom;
+  // The area starts random (or at the maximum), everything around it at the guard
+  // byte, so that writes outside it show.
+  Plane<T> want = c.destination<T>();
+  Case::fill(want, c.pattern, rng, 8 * kSample);
+  Plane<T> got = want;
+  // 16-bit rows are an even number of bytes apart and the stride is rounded up to
+  // even: an odd stride one below the pitch steps the same way, and so does one
+  // below the negative pitch.
+  const int odd = kSample == 2 && rng.coin() ? 1 : 0;
+  const int stride = up ? -want.stride_bytes() - odd : want.stride_bytes() - odd;
+  const int first = up ? rows - 1 : 0;
+  const std::string what =
+      describe(up ? "bottom up, len/rows/gap" : "len/rows/gap", len, rows, gap);
+  reference(want.row(first), want.row(first) + gap, rows, stride, len);
+  tested(got.row(first), got.row(first) + gap, rows, stride, len);
+  if (!chk.planes(want, got, c, what)) return false;
+  if (const std::string wrote = find_guard_write(want); !wrote.empty()) {
+    chk.fail("reference: " + wrote + " " + what);
+    return false;
+  }
+  for (int y = 0; y < rows; y++)
+    for (int x = gap; x < w; x++)
+      if (want.at(x, y) != want.at(0, y)) {
+        chk.fail("reference: sample " + std::to_string(x) + " of row " + std::to_string(y) + ", " +
+                 what);
+        return false;
+      }
+  return true;
+}
+
 template <int kSample>
 void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void *, int, int, int),
                void (*reference)(const void *, void *, int, int, int)) {
@@ -64,42 +112,11 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
   // The widths the primitives write with fixed stores, and their neighbours; widths and
   // row counts of 0 and below write nothing.
   for (int len : {63, 64, 65, 128, 0, -1, -3, -16, INT_MIN}) lens.push_back(len);
-  for (int len : lens) {
-    for (int rows : {0, 1, 2, 5, 9, -1, -16, INT_MIN}) {
-      Rng rng(static_cast<uint64_t>(static_cast<uint32_t>(len)) * 131 +
-              static_cast<uint32_t>(rows));
-      const int gap = rng.range(1, 3);
-      const int w = gap + (len > 0 ? len : 0);
-      Case c;
-      c.w = w;
-      c.h = rows;
-      c.src_stride = c.dst_stride = w + rng.range(0, 40);
-      c.src_misalign = c.dst_misalign = rng.range(0, 15);
-      c.pattern = rng.range(0, 5) == 0 ? Pattern::kMax : Pattern::kRandom;
-      // The area starts random (or at the maximum), everything around it at the guard
-      // byte, so that writes outside it show.
-      Plane<T> want = c.destination<T>();
-      Case::fill(want, c.pattern, rng, 8 * kSample);
-      Plane<T> got = want;
-      int stride = want.stride_bytes();
-      // 16-bit rows are an even number of bytes apart: an odd stride one below it
-      // steps the same way.
-      if (kSample == 2 && rng.coin()) stride -= 1;
-      reference(want.data(), want.data() + gap, rows, stride, len);
-      tested(got.data(), got.data() + gap, rows, stride, len);
-      if (!chk.planes(want, got, c, describe("len/rows/gap", len, rows, gap))) return;
-      if (const std::string wrote = find_guard_write(want); !wrote.empty()) {
-        chk.fail("reference: " + wrote + " " + describe("len/rows/gap", len, rows, gap));
-        return;
-      }
-      for (int y = 0; y < rows; y++)
-        for (int x = gap; x < w; x++)
-          if (want.at(x, y) != want.at(0, y)) {
-            chk.fail("reference: sample " + std::to_string(x) + " of row " + std::to_string(y));
-            return;
-          }
-    }
-  }
+  for (int len : lens)
+    for (int rows : {0, 1, 2, 5, 9, -1, -16, INT_MIN})
+      for (const bool up : {false, true})
+        if ((!up || rows > 0) && !check_ver_case<kSample>(chk, tested, reference, len, rows, up))
+          return;
   if constexpr (kSample == 2) {
     if (!check_ver_16_odd(chk, tested, reference)) return;
   }

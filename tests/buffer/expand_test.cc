@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/common.h"
 #include "common/checkasm.h"
 #include "common/rng.h"
 #include "tavo/buffer.h"
@@ -22,7 +23,17 @@ using tavo::test::kBlockPattern;
 using tavo::test::Rng;
 using tavo::test::TrackingAlloc;
 
-TEST(ImgbExpand, RowPrimitivesAgainstReference) {
+// The exported row primitives run the version chosen at compile time. Where no vector
+// version is built (x86-64 until its kernels exist) that is the reference, so the check
+// compares the reference with itself and tests only the reference against its
+// definition: the name says which it is.
+#if TAVO_HAVE_NEON
+#define TAVO_EXPAND_VERSION_TEST RowPrimitivesNeonAgainstReference
+#else
+#define TAVO_EXPAND_VERSION_TEST RowPrimitivesReferenceAgainstItself
+#endif
+
+TEST(ImgbExpand, TAVO_EXPAND_VERSION_TEST) {
   tavo::test::run_checks_in_gtest(tavo::test::tavo_register_checks_buffer);
 }
 
