@@ -1,10 +1,14 @@
-# tavo_sources(<files>... [NEON <files>...])
-# Adds library sources; the NEON files are compiled only when the NEON kernels are built.
+# tavo_sources(<files>... [NEON <files>...] [X86 <files>...])
+# Adds library sources; the NEON files are compiled only when the NEON kernels are
+# built, the X86 files only for x86-64 level v2 and above.
 function(tavo_sources)
-  cmake_parse_arguments(ARG "" "" "NEON" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "NEON;X86" ${ARGN})
   set(files ${ARG_UNPARSED_ARGUMENTS})
   if(TAVO_HAVE_NEON)
     list(APPEND files ${ARG_NEON})
+  endif()
+  if(TAVO_X86 GREATER_EQUAL 2)
+    list(APPEND files ${ARG_X86})
   endif()
   list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   target_sources(tavo_objects PRIVATE ${files})

@@ -3,6 +3,8 @@
 #include "tavo/base.h"
 #if TAVO_HAVE_NEON
 #include "base/mem_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "base/mem_x86.h"
 #endif
 
 namespace tavo::base {

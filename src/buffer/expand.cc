@@ -6,6 +6,8 @@
 #include "buffer/geometry.h"
 #if TAVO_HAVE_NEON
 #include "buffer/expand_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "buffer/expand_x86.h"
 #endif
 
 namespace tavo::buffer {

@@ -2,6 +2,8 @@
 #include "csc/rgb2yuv_ref.h"
 #if TAVO_HAVE_NEON
 #include "csc/rgb2yuv_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "csc/rgb2yuv_x86.h"
 #endif
 #include "tavo/csc.h"
 

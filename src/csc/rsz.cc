@@ -3,6 +3,8 @@
 #include "csc/rsz_ref.h"
 #if TAVO_HAVE_NEON
 #include "csc/rsz_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "csc/rsz_x86.h"
 #endif
 #include "tavo/csc.h"
 

@@ -2,6 +2,8 @@
 #include "csc/yuv2rgb_ref.h"
 #if TAVO_HAVE_NEON
 #include "csc/yuv2rgb_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "csc/yuv2rgb_x86.h"
 #endif
 #include "tavo/csc.h"
 

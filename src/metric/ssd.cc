@@ -6,6 +6,8 @@
 #include "tavo/metric.h"
 #if TAVO_HAVE_NEON
 #include "metric/ssd_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "metric/ssd_x86.h"
 #endif
 
 namespace tavo::metric {

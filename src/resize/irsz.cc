@@ -2,6 +2,8 @@
 #include "resize/irsz_ref.h"
 #if TAVO_HAVE_NEON
 #include "resize/irsz_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "resize/irsz_x86.h"
 #endif
 #include "tavo/resize.h"
 

@@ -24,6 +24,19 @@ const char kUsage[] =
     "prints a table of units per second and the speed-up.\n"
     "Exit status: 0 all exact, 1 a kernel differs, 2 bad usage.\n";
 
+// The kernels the library was built with, as its compile-time choice made them.
+const char *kernels_built() {
+#if TAVO_HAVE_NEON
+  return "NEON";
+#elif TAVO_X86_LEVEL >= 3
+  return "x86-64-v3 (AVX2)";
+#elif TAVO_X86_LEVEL == 2
+  return "x86-64-v2 (SSE4.1)";
+#else
+  return "reference";
+#endif
+}
+
 double seconds() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -51,8 +64,7 @@ int run_check(int argc, char **argv, void (*register_checks)(tavo::test::CheckRe
   register_checks(registry);
   Checker checker(options);
   const double t0 = seconds();
-  printf("tavo check: %s kernels, library of %s", TAVO_HAVE_NEON ? "NEON" : "reference",
-         tavo_version());
+  printf("tavo check: %s kernels, library of %s", kernels_built(), tavo_version());
   int width = 0;
   for (const CheckRegistry::Entry &e : registry.entries())
     width = std::max(width, static_cast<int>(e.name.size()));

@@ -1,0 +1,12 @@
+// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
+// family has vector versions the namespace takes every kernel from the reference.
+#ifndef TAVO_SRC_BASE_MEM_X86_H
+#define TAVO_SRC_BASE_MEM_X86_H
+
+#include "base/mem_ref.h"
+
+namespace tavo::base::x86 {
+using namespace tavo::base::ref;
+}  // namespace tavo::base::x86
+
+#endif  // TAVO_SRC_BASE_MEM_X86_H
