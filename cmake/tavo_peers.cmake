@@ -12,7 +12,9 @@
 #     A cross build's find root hides these directories, so they are searched outside it.
 #
 # A cross build links the static archives: its programs run under the emulator, whose
-# loader searches the toolchain's sysroot only. Headers found outside the sysroot are
+# loader searches the toolchain's sysroot only. (FFmpeg's archives would need much of
+# the system, VA-API, VDPAU and X11 among it; only the host's Google Benchmark programs
+# compare with FFmpeg.) Headers found outside the sysroot are
 # reached through directories of links that hold the peer's own headers and nothing
 # else, since -I/usr/include would put the host's C library headers before the
 # target's.
@@ -39,8 +41,9 @@ endfunction()
 #            [REQUIRES <peers>...] [STATIC_LIBRARIES <libs>...] [STATIC_LINK <items>...])
 # HEADERS are the entries of the include directory that belong to the peer (default:
 # the first component of HEADER); REQUIRES names peers whose headers and library it
-# uses; STATIC_LIBRARIES (found like LIBRARY) and STATIC_LINK (link items) are what its
-# static archive needs in addition.
+# uses; STATIC_LINK (link items) is what its static archive needs in addition, and
+# STATIC_LIBRARIES (found like LIBRARY, linked where found) what only some parts of the
+# archive need.
 function(_tavo_peer name)
   cmake_parse_arguments(ARG "" "HEADER;LIBRARY" "HEADERS;REQUIRES;STATIC_LIBRARIES;STATIC_LINK"
     ${ARGN})
@@ -71,15 +74,6 @@ function(_tavo_peer name)
     elseif(NOT TAVO_PEER_${id}_LIBRARY)
       set(why "no library ${ARG_LIBRARY}")
     endif()
-  endif()
-  if(NOT why AND CMAKE_CROSSCOMPILING)
-    foreach(lib IN LISTS ARG_STATIC_LIBRARIES)
-      string(TOUPPER "${lib}" lib_id)
-      _tavo_peer_find_library(TAVO_PEER_${id}_${lib_id}_LIBRARY ${lib})
-      if(NOT TAVO_PEER_${id}_${lib_id}_LIBRARY)
-        set(why "no library ${lib} for its static archive")
-      endif()
-    endforeach()
   endif()
   if(why)
     message(STATUS "tavo peers: ${name} not found (${why}); benchmarks leave it out")
@@ -124,7 +118,10 @@ function(_tavo_peer name)
   if(CMAKE_CROSSCOMPILING)
     foreach(lib IN LISTS ARG_STATIC_LIBRARIES)
       string(TOUPPER "${lib}" lib_id)
-      list(APPEND link ${TAVO_PEER_${id}_${lib_id}_LIBRARY})
+      _tavo_peer_find_library(TAVO_PEER_${id}_${lib_id}_LIBRARY ${lib})
+      if(TAVO_PEER_${id}_${lib_id}_LIBRARY)
+        list(APPEND link ${TAVO_PEER_${id}_${lib_id}_LIBRARY})
+      endif()
     endforeach()
     list(APPEND link ${ARG_STATIC_LINK})
   endif()
@@ -136,6 +133,7 @@ function(_tavo_peer name)
 endfunction()
 
 find_package(Threads QUIET)
+# Only libyuv's MJPEG decoder calls libjpeg, which libyuv-dev does not bring.
 _tavo_peer(libyuv HEADER libyuv.h LIBRARY yuv HEADERS libyuv.h libyuv
   STATIC_LIBRARIES jpeg)
 _tavo_peer(libavutil HEADER libavutil/avutil.h LIBRARY avutil)
