@@ -14,10 +14,9 @@
 # A cross build links the static archives: its programs run under the emulator, whose
 # loader searches the toolchain's sysroot only. (FFmpeg's archives would need much of
 # the system, VA-API, VDPAU and X11 among it; only the host's Google Benchmark programs
-# compare with FFmpeg.) Headers found outside the sysroot are
-# reached through directories of links that hold the peer's own headers and nothing
-# else, since -I/usr/include would put the host's C library headers before the
-# target's.
+# compare with FFmpeg.) It reaches the headers through directories of links that hold
+# the peer's own headers and nothing else, since -I/usr/include would put the host's C
+# library headers before the target's.
 include_guard(GLOBAL)
 
 set(TAVO_PEER_PREFIX /usr CACHE PATH
@@ -81,17 +80,22 @@ function(_tavo_peer name)
   endif()
 
   set(dirs ${TAVO_PEER_${id}_INCLUDE_DIR})
-  string(FIND "${dirs}/" "${TAVO_PEER_PREFIX}/include/" pos)
-  if(CMAKE_CROSSCOMPILING AND pos EQUAL 0)
-    # Found outside the sysroot: one directory of links per directory that holds some
-    # of the peer's headers (the architecture's own first, as a compiler searches them).
+  if(CMAKE_CROSSCOMPILING)
+    # One directory of links per directory that holds some of the peer's headers; for
+    # a multiarch copy the architecture's own directory too, first, as a compiler
+    # searches them.
+    set(sources ${dirs})
+    string(REGEX REPLACE "/+$" "" prefix "${TAVO_PEER_PREFIX}")
+    string(FIND "${dirs}/" "${prefix}/include/" pos)
+    if(pos EQUAL 0)
+      set(sources ${arch_dirs} ${dirs})
+      list(REMOVE_DUPLICATES sources)
+    endif()
     set(dirs)
     set(entries ${ARG_HEADERS})
     if(NOT entries)
       string(REGEX REPLACE "/.*" "" entries "${ARG_HEADER}")
     endif()
-    set(sources ${arch_dirs} ${TAVO_PEER_${id}_INCLUDE_DIR})
-    list(REMOVE_DUPLICATES sources)
     set(n 0)
     foreach(dir IN LISTS sources)
       set(view ${CMAKE_BINARY_DIR}/peer_include/${name}/${n})
