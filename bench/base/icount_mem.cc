@@ -1,19 +1,40 @@
 // Instruction-count driver for the fills and copies:
-//   icount_mem KERNEL BYTES N   runs KERNEL over BYTES bytes N times.
-// a64-icount --diff N0 N1 icount_mem KERNEL BYTES gives the instructions per call;
-// KERNEL memset and memcpy are the platform's for comparison.
+//   tavo_icount_mem KERNEL BYTES N   runs KERNEL over BYTES bytes N times.
+// a64-icount --diff N0 N1 tavo_icount_mem KERNEL BYTES gives the instructions per call;
+// KERNEL memset and memcpy are the platform's for comparison. --list prints an argument
+// list for each kernel.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "tavo/base.h"
 
+namespace {
+
+// Every KERNEL that the loop below runs (a name here that the loop does not run fails
+// there as unknown).
+constexpr const char *kKernels[] = {
+    "memset",   "memcpy", "mset_x128", "mset_x64",      "mset_x64a",   "mset_x32",   "mset_x32ax4",
+    "mclr_x64", "mset16", "mcpy_pic",  "mcpy_pic_rows", "memcpy_rows", "mcpy_pic_16"};
+
+}  // namespace
+
 int main(int argc, char **argv) {
+  if (argc == 2 && !strcmp(argv[1], "--list")) {
+    for (const char *k : kKernels) printf("%s\t4096\n", k);
+    return 0;
+  }
   if (argc != 4) {
-    fprintf(stderr, "usage: icount_mem KERNEL BYTES N\n");
+    fprintf(stderr, "usage: tavo_icount_mem KERNEL BYTES N | --list\n");
     return 2;
   }
   const char *k = argv[1];
+  bool known = false;
+  for (const char *name : kKernels) known = known || !strcmp(name, k);
+  if (!known) {
+    fprintf(stderr, "unknown kernel %s\n", k);
+    return 2;
+  }
   const int bytes = atoi(argv[2]);
   const long n = atol(argv[3]);
   // Rows of 1024 bytes for the picture copies.

@@ -1,10 +1,11 @@
 // Instruction-count driver for the bitstream reader:
-//   icount_bsr KERNEL VALUES N   decodes N codes of the kind KERNEL from a stream of
-//                                VALUES (see make_stream).
-// a64-icount --diff N0 N1 icount_bsr KERNEL VALUES gives the instructions per code, the
-// call, the sum of the results and the loop around them included; KERNEL call_only is
-// that call, sum and loop alone (an empty function of the same shape). The loops are
+//   tavo_icount_bsr KERNEL VALUES N   decodes N codes of the kind KERNEL from a stream
+//                                     of VALUES (see make_stream).
+// a64-icount --diff N0 N1 tavo_icount_bsr KERNEL VALUES gives the instructions per code,
+// the call, the sum of the results and the loop around them included; KERNEL call_only
+// is that call, sum and loop alone (an empty function of the same shape). The loops are
 // unrolled 8 times, as a parser's calls follow one another without a loop of their own.
+// --list prints every pair of KERNEL and VALUES.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr int kCodes = 4096;  // per pass over the stream; N is a multiple of it
+
+// Every KERNEL and VALUES that the driver knows (a name here that it does not know fails
+// as unknown).
+constexpr const char *kKernels[] = {"read_ue", "read_se", "read", "read1", "peek", "call_only"};
+constexpr const char *kValues[] = {"u8", "small", "u16"};
 
 // Deterministic xorshift, so that every run decodes the same stream.
 uint32_t next(uint32_t &s) {
@@ -61,11 +67,22 @@ extern "C" __attribute__((noinline)) uint32_t call_only(tavo_bsr *bsr) {
 }
 
 int main(int argc, char **argv) {
+  if (argc == 2 && !strcmp(argv[1], "--list")) {
+    for (const char *k : kKernels)
+      for (const char *v : kValues) printf("%s\t%s\n", k, v);
+    return 0;
+  }
   if (argc != 4) {
-    fprintf(stderr, "usage: icount_bsr KERNEL VALUES N\n");
+    fprintf(stderr, "usage: tavo_icount_bsr KERNEL VALUES N | --list\n");
     return 2;
   }
   const char *kernel = argv[1];
+  bool known = false;
+  for (const char *k : kKernels) known = known || !strcmp(k, kernel);
+  if (!known) {
+    fprintf(stderr, "unknown kernel %s\n", kernel);
+    return 2;
+  }
   const long n = atol(argv[3]);
   const int size = kCodes * 5 + 16;
   unsigned char *buf = static_cast<unsigned char *>(calloc(size, 1));

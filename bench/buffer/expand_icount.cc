@@ -1,5 +1,6 @@
 // a64-icount driver: "tavo_icount_expand tavo|ref [p010] N" replicates the borders of
-// the 1080p picture N times, with the exported version or the reference primitives.
+// the 1080p picture N times, with the exported version or the reference primitives;
+// --list prints the four argument lists.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -9,8 +10,12 @@
 #include "expand_picture.h"
 
 int main(int argc, char **argv) {
+  if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+    fputs("tavo\nref\ntavo\tp010\nref\tp010\n", stdout);
+    return 0;
+  }
   if (argc < 3) {
-    fputs("usage: tavo_icount_expand tavo|ref [p010] N\n", stderr);
+    fputs("usage: tavo_icount_expand tavo|ref [p010] N | --list\n", stderr);
     return 2;
   }
   const bool reference = strcmp(argv[1], "ref") == 0;

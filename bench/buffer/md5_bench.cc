@@ -1,5 +1,7 @@
-// MD5 of 1 MiB: ours against OpenSSL's.
+// MD5 of 1 MiB: ours against OpenSSL's (where libcrypto is installed).
+#if TAVO_BENCH_LIBCRYPTO
 #include <openssl/md5.h>
+#endif
 
 #include <vector>
 
@@ -35,7 +37,9 @@ void BM_md5_tavo(benchmark::State &state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
 }
+BENCHMARK(BM_md5_tavo);
 
+#if TAVO_BENCH_LIBCRYPTO
 void BM_md5_openssl(benchmark::State &state) {
   const auto &m = message();
   unsigned char d[16];
@@ -48,6 +52,8 @@ void BM_md5_openssl(benchmark::State &state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
 }
+BENCHMARK(BM_md5_openssl);
+#endif
 
 // 16-bit samples through the 512-byte staging area.
 void BM_md5_tavo_update_16(benchmark::State &state) {
@@ -62,9 +68,6 @@ void BM_md5_tavo_update_16(benchmark::State &state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
 }
-
-BENCHMARK(BM_md5_tavo);
-BENCHMARK(BM_md5_openssl);
 BENCHMARK(BM_md5_tavo_update_16);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// a64-icount driver: "tavo_icount_md5 tavo|openssl N" digests 1 MiB N times.
+// a64-icount driver: "tavo_icount_md5 tavo|openssl N" digests 1 MiB N times; --list
+// prints the sides that the driver was built with.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -6,19 +7,24 @@
 
 #include "tavo/buffer.h"
 
-#if TAVO_HAVE_OPENSSL
+#if TAVO_BENCH_LIBCRYPTO
 // OpenSSL's one-shot MD5, declared here so that the driver needs no headers of the
 // target's OpenSSL.
 extern "C" unsigned char *MD5(const unsigned char *d, size_t n, unsigned char *md);
 #endif
 
 int main(int argc, char **argv) {
+  if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+    puts("tavo");
+    if (TAVO_BENCH_LIBCRYPTO) puts("openssl");
+    return 0;
+  }
   if (argc < 3) {
-    fputs("usage: tavo_icount_md5 tavo|openssl N\n", stderr);
+    fputs("usage: tavo_icount_md5 tavo|openssl N | --list\n", stderr);
     return 2;
   }
   const bool openssl = strcmp(argv[1], "openssl") == 0;
-#if !TAVO_HAVE_OPENSSL
+#if !TAVO_BENCH_LIBCRYPTO
   if (openssl) {
     fputs("built without OpenSSL\n", stderr);
     return 2;
@@ -32,7 +38,7 @@ int main(int argc, char **argv) {
   unsigned char d[16] = {};
   prctl(0x54415630, 1, 1);
   for (int i = 0; i < n; i++) {
-#if TAVO_HAVE_OPENSSL
+#if TAVO_BENCH_LIBCRYPTO
     if (openssl) {
       MD5(msg, sizeof msg, d);
       continue;

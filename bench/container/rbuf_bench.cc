@@ -1,10 +1,17 @@
 // Bytes per second through a ring buffer: every byte counted once, although it is
-// copied twice (in by the put, out by the get). The copy pair alone is the baseline.
+// copied twice (in by the put, out by the get). The copy pair alone is the baseline;
+// FFmpeg's byte FIFO of the same capacity, where libavutil is installed, the peer.
 #include <string.h>
 
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#if TAVO_BENCH_LIBAVUTIL
+extern "C" {
+#include <libavutil/fifo.h>
+}
+#endif
 
 #include "tavo/container.h"
 
@@ -101,11 +108,30 @@ void BM_GetOneLine(benchmark::State &state) {
   tavo_rbuf_delete(rb);
 }
 
+#if TAVO_BENCH_LIBAVUTIL
+// BM_PutGet through FFmpeg's FIFO, chunk for chunk.
+void BM_AvFifoWriteRead(benchmark::State &state) {
+  const int chunk = static_cast<int>(state.range(0));
+  AVFifo *f = av_fifo_alloc2(kRingSize - 1, 1, 0);
+  std::vector<unsigned char> src(static_cast<size_t>(chunk), 0x5A), dst(src.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(av_fifo_write(f, src.data(), src.size()));
+    benchmark::DoNotOptimize(av_fifo_read(f, dst.data(), dst.size()));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * chunk);
+  av_fifo_freep2(&f);
+}
+#endif
+
 #define CHUNKS Arg(1)->Arg(16)->Arg(188)->Arg(1500)->Arg(4096)->Arg(16384)
 BENCHMARK(BM_PutGet)->CHUNKS;
 BENCHMARK(BM_FillDrain)->CHUNKS;
 BENCHMARK(BM_InPlace)->CHUNKS;
 BENCHMARK(BM_MemcpyPair)->CHUNKS;
 BENCHMARK(BM_GetOneLine)->Arg(16)->Arg(80)->Arg(1024);
+#if TAVO_BENCH_LIBAVUTIL
+BENCHMARK(BM_AvFifoWriteRead)->CHUNKS;
+#endif
 
 }  // namespace

@@ -3,6 +3,7 @@
 // 'rbuf' puts the chunk into a 64 KiB ring and gets it back; 'memcpy' makes the two
 // plain copies that a round trip needs, the floor under it. a64-icount --diff N0 N1
 // gives the instructions of one round trip; divided by CHUNK, the instructions per byte.
+// --list prints both with a chunk of the size of an Ethernet payload.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -12,8 +13,12 @@
 #include "tavo/container.h"
 
 int main(int argc, char **argv) {
+  if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+    puts("rbuf\t1500\nmemcpy\t1500");
+    return 0;
+  }
   if (argc != 4) {
-    fprintf(stderr, "usage: %s rbuf|memcpy CHUNK N\n", argv[0]);
+    fprintf(stderr, "usage: %s rbuf|memcpy CHUNK N | --list\n", argv[0]);
     return 2;
   }
   const bool ring = strcmp(argv[1], "rbuf") == 0;

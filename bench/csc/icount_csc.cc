@@ -1,15 +1,24 @@
 // Runs one conversion of a 1280x720 picture N times, for instruction counting:
 //   tavo_icount_csc (tavo|libyuv) JOB N
-// a64-icount --diff 1 3 ... gives the instructions of one picture.
+// a64-icount --diff 1 3 ... gives the instructions of one picture. --list prints every
+// pair of side and JOB that the driver can run.
 #include <stdio.h>
+#include <string.h>
 
 #include "jobs.h"
 
 int main(int argc, char **argv) {
   using namespace tavo::bench;
   const std::vector<Job> all = jobs();
+  if (argc == 2 && !strcmp(argv[1], "--list")) {
+    for (const Job &j : all) {
+      printf("tavo\t%s\n", j.name.c_str());
+      if (j.libyuv) printf("libyuv\t%s\n", j.name.c_str());
+    }
+    return 0;
+  }
   if (argc != 4) {
-    fprintf(stderr, "usage: %s tavo|libyuv JOB N\njobs:", argv[0]);
+    fprintf(stderr, "usage: %s tavo|libyuv JOB N | --list\njobs:", argv[0]);
     for (const Job &j : all) fprintf(stderr, " %s", j.name.c_str());
     fprintf(stderr, "\n");
     return 2;

@@ -1,14 +1,16 @@
-// Host timings of the 8-bit SAD kernels against FFmpeg's av_pixelutils SAD, which
-// uses hand-written SSE2/AVX2 on x86-64. Both get the same unaligned blocks with a
-// stride larger than the row.
+// Host timings of the 8-bit SAD kernels against FFmpeg's av_pixelutils SAD (where
+// libavutil is installed), which uses hand-written SSE2/AVX2 on x86-64. Both get the
+// same unaligned blocks with a stride larger than the row.
 #include <benchmark/benchmark.h>
 #include <stdint.h>
 
 #include <vector>
 
+#if TAVO_BENCH_LIBAVUTIL
 extern "C" {
 #include <libavutil/pixelutils.h>
 }
+#endif
 
 #include "tavo/metric.h"
 
@@ -44,6 +46,7 @@ void BM_tavo_generic(benchmark::State &state) {
     benchmark::DoNotOptimize(tavo_sad(n, n, blk.pa(), blk.pb(), kStride, kStride));
 }
 
+#if TAVO_BENCH_LIBAVUTIL
 void BM_ffmpeg(benchmark::State &state) {
   const Blocks blk;
   const int bits = static_cast<int>(state.range(0));
@@ -54,6 +57,7 @@ void BM_ffmpeg(benchmark::State &state) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(sad(blk.pa(), kStride, blk.pb(), kStride));
 }
+#endif
 
 }  // namespace
 
@@ -61,4 +65,6 @@ BENCHMARK(BM_tavo<tavo_sad8x8>)->Name("tavo_sad8x8");
 BENCHMARK(BM_tavo<tavo_sad16x16>)->Name("tavo_sad16x16");
 BENCHMARK(BM_tavo<tavo_sad32x32>)->Name("tavo_sad32x32");
 BENCHMARK(BM_tavo_generic)->Name("tavo_sad")->Arg(8)->Arg(16)->Arg(32);
+#if TAVO_BENCH_LIBAVUTIL
 BENCHMARK(BM_ffmpeg)->Name("av_pixelutils_sad_log2")->Arg(3)->Arg(4)->Arg(5);
+#endif

@@ -1,8 +1,8 @@
 #!/bin/bash
 # AArch64 instructions per call of the metric kernels, counted exactly under qemu:
-#   bench/metric/icount_table.sh build/aarch64-bench/bench/metric/metric_icount
-# (a cross build with benchmarks: cmake --preset aarch64 -B build/aarch64-bench
-#  -DTAVO_BUILD_BENCH=ON && cmake --build build/aarch64-bench --target metric_icount).
+#   bench/metric/icount_table.sh build/aarch64/bench/metric/tavo_icount_metric
+# (every AArch64 preset builds the driver: cmake --preset aarch64 &&
+#  cmake --build --preset aarch64 --target tavo_icount_metric).
 # "loop" is a64-icount's instructions per iteration of the driver; "call" subtracts
 # the driver's loop and call overhead, measured with an empty function of the same
 # signature, and keeps the kernel's own instructions (its return included).

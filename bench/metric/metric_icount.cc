@@ -1,9 +1,9 @@
 // Runs one metric kernel N times on fixed random blocks (N is the last argument), so
-// that `a64-icount --diff N0 N1 metric_icount KERNEL` gives the AArch64 instructions
-// of one iteration. KERNEL is any fixed-size kernel of the library's list by its name
-// without "tavo_" ("sad16x16", "satd8x8_bi"), or a kernel of any size with the block
-// size ("sad 16x16"). The kernels are called through a volatile pointer, as a
-// caller's cost table would; the "call" entries are empty functions of the same
+// that `a64-icount --diff N0 N1 tavo_icount_metric KERNEL` gives the AArch64
+// instructions of one iteration. KERNEL is any fixed-size kernel of the library's list
+// by its name without "tavo_" ("sad16x16", "satd8x8_bi"), or a kernel of any size with
+// the block size ("sad 16x16"). The kernels are called through a volatile pointer, as
+// a caller's cost table would; the "call" entries are empty functions of the same
 // signatures, whose counts are the loop and call overhead to subtract (keeping their
 // own two instructions, the kernel's result and return, in the kernel's count).
 #include <stdio.h>
@@ -99,8 +99,13 @@ const Entry kEntries[] = {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // Every KERNEL, one per line (a name may hold a space).
+  if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+    for (const Entry &e : kEntries) puts(e.name);
+    return 0;
+  }
   if (argc != 3) {
-    fprintf(stderr, "usage: %s KERNEL N\nkernels:", argv[0]);
+    fprintf(stderr, "usage: %s KERNEL N | --list\nkernels:", argv[0]);
     for (const Entry &e : kEntries) fprintf(stderr, " '%s'", e.name);
     fprintf(stderr, "\n");
     return 2;

@@ -1,10 +1,12 @@
 // x86-64 timings of the benchmarked resizes: tavo, libyuv and libswscale
-// (SWS_BILINEAR) on the same pictures.
+// (SWS_BILINEAR) on the same pictures, each peer where it is installed.
 #include <benchmark/benchmark.h>
 
+#if TAVO_BENCH_LIBSWSCALE
 extern "C" {
 #include <libswscale/swscale.h>
 }
+#endif
 
 #include "cases.h"
 
@@ -26,6 +28,7 @@ void BM_libyuv(benchmark::State &state, const Resize *r) {
 }
 #endif
 
+#if TAVO_BENCH_LIBSWSCALE
 void BM_swscale(benchmark::State &state, const Resize *r) {
   Buffers b(*r);
   AVPixelFormat in = AV_PIX_FMT_RGBA, out = AV_PIX_FMT_RGBA;
@@ -43,6 +46,7 @@ void BM_swscale(benchmark::State &state, const Resize *r) {
   sws_freeContext(ctx);
   state.SetItemsProcessed(state.iterations() * r->w_dst * r->h_dst);
 }
+#endif
 
 int register_all() {
   for (const Resize &r : kResizes) {
@@ -52,8 +56,10 @@ int register_all() {
     benchmark::RegisterBenchmark((std::string("libyuv/") + r.name).c_str(), BM_libyuv, &r)
         ->Unit(benchmark::kMicrosecond);
 #endif
+#if TAVO_BENCH_LIBSWSCALE
     benchmark::RegisterBenchmark((std::string("swscale/") + r.name).c_str(), BM_swscale, &r)
         ->Unit(benchmark::kMicrosecond);
+#endif
   }
   return 0;
 }

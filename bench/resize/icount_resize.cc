@@ -1,6 +1,7 @@
-// Instruction-count driver: icount_resize CASE tavo|libyuv N runs one resize of the
-// case N times. With a64-icount --diff the count per call follows; divide by the
-// destination pixels for the count per output pixel.
+// Instruction-count driver: tavo_icount_resize CASE tavo|libyuv N runs one resize of
+// the case N times. With a64-icount --diff the count per call follows; divide by the
+// destination pixels for the count per output pixel. --list prints every pair of CASE
+// and side that the driver can run.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -9,8 +10,15 @@
 
 int main(int argc, char **argv) {
   using namespace tavo::bench;
+  if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+    for (const Resize &r : kResizes) {
+      printf("%s\ttavo\n", r.name);
+      if (TAVO_BENCH_LIBYUV) printf("%s\tlibyuv\n", r.name);
+    }
+    return 0;
+  }
   if (argc != 4) {
-    fprintf(stderr, "usage: %s CASE tavo|libyuv N\ncases:", argv[0]);
+    fprintf(stderr, "usage: %s CASE tavo|libyuv N | --list\ncases:", argv[0]);
     for (const Resize &r : kResizes) fprintf(stderr, " %s", r.name);
     fprintf(stderr, "\n");
     return 2;

@@ -1,16 +1,23 @@
 // Drives tavo_is_vkeyfrm over every packet of one clip of tests/data/keyframes, N
 // times, for a64-icount:
 //   a64-icount --diff 10 20 tavo_icount_keyframe h264_b1.pkt 104
-// gives the instructions of one pass; the packet count is printed to stderr.
+// gives the instructions of one pass; the packet count is printed to stderr. --list
+// prints each clip of keyframes.lst with its media type.
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "packets.h"
 #include "tavo/util.h"
 
 int main(int argc, char **argv) {
+  if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+    for (const tavo::bench::Clip &c : tavo::bench::read_clips())
+      printf("%s\t%d\n", c.name.c_str(), c.mt);
+    return 0;
+  }
   if (argc != 4) {
-    fprintf(stderr, "usage: %s CLIP.pkt MEDIATYPE PASSES\n", argv[0]);
+    fprintf(stderr, "usage: %s CLIP.pkt MEDIATYPE PASSES | --list\n", argv[0]);
     return 2;
   }
   const tavo::bench::Clip clip = tavo::bench::read_clip(argv[1], atoi(argv[2]));
