@@ -150,9 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                             : in.ConsumeIntegral<int>();
   };
   const int cs_src = code(), cs_dst = code();
-  const int ws = in.ConsumeIntegralInRange(1, 24), hs = in.ConsumeIntegralInRange(1, 24);
+  // Rows up to 72 pixels: the vector kernels take 16 at a time, and a scaled row's
+  // gathering needs 16 outputs and a window of up to 64 source pixels, which only
+  // reductions from rows that long fill.
+  const int ws = in.ConsumeIntegralInRange(1, 72), hs = in.ConsumeIntegralInRange(1, 24);
   const bool scaled = in.ConsumeBool();
-  const int wd = scaled ? in.ConsumeIntegralInRange(1, 24) : ws;
+  const int wd = scaled ? in.ConsumeIntegralInRange(1, 72) : ws;
   const int hd = scaled ? in.ConsumeIntegralInRange(1, 24) : hs;
 
   int err = 777;

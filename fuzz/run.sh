@@ -2,6 +2,7 @@
 # Fuzzes every target of a fuzz build for a bounded time and fails on any crash, leak,
 # sanitizer report, failed check or time-out:
 #   fuzz/run.sh BUILD_DIR [SECONDS_PER_TARGET]      (default build/fuzz, 30 s)
+# 0 seconds runs each committed input once and reports the coverage they reach alone.
 # New inputs go to a scratch corpus, so the seed corpora stay as committed; the input
 # of a failure is kept in BUILD_DIR/fuzz/artifacts. Prints executions per second and
 # the coverage reached (edges covered of the edges instrumented) per target.
@@ -30,7 +31,9 @@ while read -r name; do
   mkdir -p "$work/$name"
   log=$work/$name.log
   result=ok
-  if ! "$bin" -max_total_time="$secs" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  # libFuzzer reads -max_total_time=0 as no limit.
+  if [ "$secs" = 0 ]; then limit=-runs=0; else limit=-max_total_time=$secs; fi
+  if ! "$bin" "$limit" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$artifacts/$name-" "$work/$name" "${dirs[@]}" >"$log" 2>&1; then
     result=FAIL
     status=1
