@@ -53,6 +53,29 @@ TAVO_INLINE __m128i load2_x4(const uint8_t *r0, const uint8_t *r1, const uint8_t
   return _mm_cvtsi64_si128(static_cast<long long>(lo | hi << 32));
 }
 
+// The rows of a block in groups of four: row(k) is the byte address of row k of the
+// current group and next() moves on by four rows; the stride counts bytes. The
+// addresses are kept as integers: formed from pointers, GCC derives each row's
+// address from the previous row's with one addition per row, where this form lets
+// every load take its row offset from a register (base + index, base + 2 * index).
+class Rows4 {
+ public:
+  Rows4(const uint8_t *p, ptrdiff_t stride)
+      : p_(reinterpret_cast<uintptr_t>(p)),
+        s1_(static_cast<uintptr_t>(stride)),
+        s3_(s1_ * 3),
+        s4_(s1_ << 2) {}
+  TAVO_INLINE const uint8_t *row(int k) const {
+    const uintptr_t off = k == 0 ? 0 : k == 1 ? s1_ : k == 2 ? s1_ << 1 : s3_;
+    return reinterpret_cast<const uint8_t *>(p_ + off);
+  }
+  TAVO_INLINE void next() { p_ += s4_; }
+
+ private:
+  uintptr_t p_;
+  const uintptr_t s1_, s3_, s4_;
+};
+
 // Sample widening: 4 or 8 samples of T (at byte address p) as 32-bit lanes, zero- or
 // sign-extended by T.
 template <typename T>

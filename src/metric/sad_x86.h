@@ -31,20 +31,33 @@ TAVO_INLINE uint32_t sad_u8_wide(const uint8_t *a, const uint8_t *b, ptrdiff_t s
 #if TAVO_X86_LEVEL >= 3
   if constexpr (W >= 32) {
     __m256i acc[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
-#pragma GCC unroll 4
-    for (int y = 0; y < H; y++, a += sa, b += sb)
+    const auto row = [](__m256i &s, const uint8_t *ra, const uint8_t *rb) {
       for (int x = 0; x < W; x += 32) {
-        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + x));
-        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + x));
-        acc[y & 1] = _mm256_add_epi32(acc[y & 1], _mm256_sad_epu8(va, vb));
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(ra + x));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rb + x));
+        s = _mm256_add_epi32(s, _mm256_sad_epu8(va, vb));
       }
+    };
+    Rows4 ra(a, sa), rb(b, sb);
+#pragma GCC unroll 2
+    for (int y = 0; y < H; y += 4, ra.next(), rb.next()) {
+      row(acc[0], ra.row(0), rb.row(0));
+      row(acc[1], ra.row(1), rb.row(1));
+      row(acc[0], ra.row(2), rb.row(2));
+      row(acc[1], ra.row(3), rb.row(3));
+    }
     return hsum64(fold(_mm256_add_epi32(acc[0], acc[1])));
   }
 #endif
+  // Even and odd rows in two accumulators.
   __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
-#pragma GCC unroll 16
-  for (int y = 0; y < H; y++, a += sa, b += sb)
-    for (int x = 0; x < W; x += 16) acc[y & 1] = _mm_add_epi32(acc[y & 1], sad16(a + x, b + x));
+  Rows4 ra(a, sa), rb(b, sb);
+#pragma GCC unroll 4
+  for (int y = 0; y < H; y += 4, ra.next(), rb.next())
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; k++)
+      for (int x = 0; x < W; x += 16)
+        acc[k & 1] = _mm_add_epi32(acc[k & 1], sad16(ra.row(k) + x, rb.row(k) + x));
   return hsum64(_mm_add_epi32(acc[0], acc[1]));
 }
 
@@ -71,12 +84,16 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
                                             load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb)));
     return hsum64(acc);
   } else if constexpr (W == 8) {
-    // Two rows per register, alternate pairs in two accumulators.
+    // Two rows per register, the pairs of a group of four rows in two accumulators.
     __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
-#pragma GCC unroll 8
-    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb)
-      acc[(y >> 1) & 1] =
-          _mm_add_epi32(acc[(y >> 1) & 1], _mm_sad_epu8(load8_x2(a, a + sa), load8_x2(b, b + sb)));
+    Rows4 ra(a, sa), rb(b, sb);
+#pragma GCC unroll 4
+    for (int y = 0; y < H; y += 4, ra.next(), rb.next()) {
+      acc[0] = _mm_add_epi32(
+          acc[0], _mm_sad_epu8(load8_x2(ra.row(0), ra.row(1)), load8_x2(rb.row(0), rb.row(1))));
+      acc[1] = _mm_add_epi32(
+          acc[1], _mm_sad_epu8(load8_x2(ra.row(2), ra.row(3)), load8_x2(rb.row(2), rb.row(3))));
+    }
     return hsum64(_mm_add_epi32(acc[0], acc[1]));
   } else {
     static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
@@ -117,20 +134,28 @@ TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, p
                                     _mm_cvtepi16_epi32(load4_x2(b, b + sb)));
   } else if constexpr (W == 4) {
 #pragma GCC unroll 8
-    for (int y = 0; y < H; y++, a += sa, b += sb) acc[y & 1] = sad4_s16<T2>(acc[y & 1], a, b);
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb) {
+      acc[0] = sad4_s16<T2>(acc[0], a, b);
+      acc[1] = sad4_s16<T2>(acc[1], a + sa, b + sb);
+    }
   } else {
     static_assert(W % 8 == 0, "16-bit SAD rows are 2, 4 or a multiple of 8 wide");
 #if TAVO_X86_LEVEL >= 3
     __m256i acc8[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
 #pragma GCC unroll 8
-    for (int y = 0; y < H; y++, a += sa, b += sb)
-      for (int x = 0; x < W; x += 8) acc8[y & 1] = sad8_s16<T2>(acc8[y & 1], a + 2 * x, b + kB * x);
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb)
+      for (int x = 0; x < W; x += 8) {
+        acc8[0] = sad8_s16<T2>(acc8[0], a + 2 * x, b + kB * x);
+        acc8[1] = sad8_s16<T2>(acc8[1], a + sa + 2 * x, b + sb + kB * x);
+      }
     acc[0] = fold(_mm256_add_epi32(acc8[0], acc8[1]));
 #else
 #pragma GCC unroll 8
     for (int y = 0; y < H; y++, a += sa, b += sb)
-      for (int x = 0; x < W; x += 4)
-        acc[(x >> 2) & 1] = sad4_s16<T2>(acc[(x >> 2) & 1], a + 2 * x, b + kB * x);
+      for (int x = 0; x < W; x += 8) {
+        acc[0] = sad4_s16<T2>(acc[0], a + 2 * x, b + kB * x);
+        acc[1] = sad4_s16<T2>(acc[1], a + 2 * x + 8, b + kB * (x + 4));
+      }
 #endif
   }
   return hsum32(_mm_add_epi32(acc[0], acc[1]));
