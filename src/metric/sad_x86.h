@@ -84,16 +84,15 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
                                             load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb)));
     return hsum64(acc);
   } else if constexpr (W == 8) {
-    // Two rows per register, the pairs of a group of four rows in two accumulators.
+    // One psadbw per row, of its 8 bytes (the upper halves are 0): fewer shuffles
+    // than pairing rows into one register. Even and odd rows in two accumulators.
     __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
     Rows4 ra(a, sa), rb(b, sb);
 #pragma GCC unroll 4
-    for (int y = 0; y < H; y += 4, ra.next(), rb.next()) {
-      acc[0] = _mm_add_epi32(
-          acc[0], _mm_sad_epu8(load8_x2(ra.row(0), ra.row(1)), load8_x2(rb.row(0), rb.row(1))));
-      acc[1] = _mm_add_epi32(
-          acc[1], _mm_sad_epu8(load8_x2(ra.row(2), ra.row(3)), load8_x2(rb.row(2), rb.row(3))));
-    }
+    for (int y = 0; y < H; y += 4, ra.next(), rb.next())
+#pragma GCC unroll 4
+      for (int k = 0; k < 4; k++)
+        acc[k & 1] = _mm_add_epi32(acc[k & 1], _mm_sad_epu8(load8(ra.row(k)), load8(rb.row(k))));
     return hsum64(_mm_add_epi32(acc[0], acc[1]));
   } else {
     static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
