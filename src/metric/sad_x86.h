@@ -1,12 +1,247 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// x86-64 sums of absolute differences, bit-exact with the references in sad_ref.h.
+//
+// 8-bit blocks use psadbw, which sums the absolute differences of 8 bytes into each
+// 64-bit lane of its result: the lanes of a block of at most 4096 terms of at most
+// 255 stay far below 2^32, and the generic kernel adds 64-bit lanes, whose low 32 bits
+// are the reference's sum modulo 2^32 whatever the row length. 16-bit and bi blocks
+// form their differences exactly in 32-bit lanes and apply the 16-bit sign-mask
+// absolute value there. Rows of 32 and 64 bytes, and 16-bit rows of 8 samples, take
+// 256-bit steps at level 3.
 #ifndef TAVO_SRC_METRIC_SAD_X86_H
 #define TAVO_SRC_METRIC_SAD_X86_H
 
+#include <type_traits>
+
+#include "metric/common_x86.h"
 #include "metric/sad_ref.h"
 
 namespace tavo::metric::x86 {
 using namespace tavo::metric::ref;
+
+// ---- 8-bit samples --------------------------------------------------------------
+
+TAVO_INLINE __m128i sad16(const uint8_t *a, const uint8_t *b) {
+  return _mm_sad_epu8(load16(a), load16(b));
+}
+
+// Rows of 16 bytes or more: one psadbw per 16 (at level 3, 32) bytes of a row, even
+// and odd rows in two accumulators.
+template <int W, int H>
+TAVO_INLINE uint32_t sad_u8_wide(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+#if TAVO_X86_LEVEL >= 3
+  if constexpr (W >= 32) {
+    __m256i acc[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    const auto row = [](__m256i &s, const uint8_t *ra, const uint8_t *rb) {
+      for (int x = 0; x < W; x += 32) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(ra + x));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rb + x));
+        s = _mm256_add_epi32(s, _mm256_sad_epu8(va, vb));
+      }
+    };
+    Rows4 ra(a, sa), rb(b, sb);
+#pragma GCC unroll 2
+    for (int y = 0; y < H; y += 4, ra.next(), rb.next()) {
+      row(acc[0], ra.row(0), rb.row(0));
+      row(acc[1], ra.row(1), rb.row(1));
+      row(acc[0], ra.row(2), rb.row(2));
+      row(acc[1], ra.row(3), rb.row(3));
+    }
+    return hsum64(fold(_mm256_add_epi32(acc[0], acc[1])));
+  }
+#endif
+  // Even and odd rows in two accumulators.
+  __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
+  Rows4 ra(a, sa), rb(b, sb);
+#pragma GCC unroll 4
+  for (int y = 0; y < H; y += 4, ra.next(), rb.next())
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; k++)
+      for (int x = 0; x < W; x += 16)
+        acc[k & 1] = _mm_add_epi32(acc[k & 1], sad16(ra.row(k) + x, rb.row(k) + x));
+  return hsum64(_mm_add_epi32(acc[0], acc[1]));
+}
+
+template <int W, int H>
+TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+  if constexpr (W == 2) {
+    // All rows in the 16-bit lanes of one register; unused lanes are 0 in both.
+    __m128i va, vb;
+    if constexpr (H == 2) {
+      va = load2_x2(a, a + sa);
+      vb = load2_x2(b, b + sb);
+    } else {
+      va = load2_x4(a, a + sa, a + 2 * sa, a + 3 * sa);
+      vb = load2_x4(b, b + sb, b + 2 * sb, b + 3 * sb);
+    }
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_sad_epu8(va, vb)));
+  } else if constexpr (W == 4 && H == 2) {
+    return static_cast<uint32_t>(
+        _mm_cvtsi128_si32(_mm_sad_epu8(load4_x2(a, a + sa), load4_x2(b, b + sb))));
+  } else if constexpr (W == 4) {
+    __m128i acc = _mm_setzero_si128();
+    for (int y = 0; y < H; y += 4, a += 4 * sa, b += 4 * sb)
+      acc = _mm_add_epi32(acc, _mm_sad_epu8(load4_x4(a, a + sa, a + 2 * sa, a + 3 * sa),
+                                            load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb)));
+    return hsum64(acc);
+  } else if constexpr (W == 8) {
+    // One psadbw per row, of its 8 bytes (the upper halves are 0): fewer shuffles
+    // than pairing rows into one register. Even and odd rows in two accumulators.
+    __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
+    Rows4 ra(a, sa), rb(b, sb);
+#pragma GCC unroll 4
+    for (int y = 0; y < H; y += 4, ra.next(), rb.next())
+#pragma GCC unroll 4
+      for (int k = 0; k < 4; k++)
+        acc[k & 1] = _mm_add_epi32(acc[k & 1], _mm_sad_epu8(load8(ra.row(k)), load8(rb.row(k))));
+    return hsum64(_mm_add_epi32(acc[0], acc[1]));
+  } else {
+    static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
+    return sad_u8_wide<W, H>(a, b, sa, sb);
+  }
+}
+
+// ---- 16-bit and bi samples --------------------------------------------------------
+// Blocks addressed in bytes, strides in bytes (samples.h). A term is at most 65537,
+// so no 32-bit lane of a block of at most 4096 terms overflows, and the generic
+// kernel's lanes wrap as the reference's sum does.
+
+TAVO_INLINE __m128i add_abs16(__m128i acc, __m128i va, __m128i vb) {
+  return _mm_add_epi32(acc, abs16x4(_mm_sub_epi32(va, vb)));
+}
+
+// The first 4 (at level 3, 8) samples of rows at a (16-bit) and b (of T2) added into acc.
+template <typename T2>
+TAVO_INLINE __m128i sad4_s16(__m128i acc, const uint8_t *a, const uint8_t *b) {
+  return add_abs16(acc, widen4_32<int16_t>(a), widen4_32<T2>(b));
+}
+#if TAVO_X86_LEVEL >= 3
+template <typename T2>
+TAVO_INLINE __m256i sad8_s16(__m256i acc, const uint8_t *a, const uint8_t *b) {
+  return _mm256_add_epi32(acc, abs16x8(_mm256_sub_epi32(widen8_32<int16_t>(a), widen8_32<T2>(b))));
+}
+#endif
+
+template <int W, int H, typename T2>
+TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+  constexpr int kB = sizeof(T2);
+  __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
+  if constexpr (W == 2) {
+    static_assert(std::is_same_v<T2, int16_t>, "2-wide rows only for 16-bit blocks");
+    // Rows of two samples in the 32-bit lanes of one register.
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb)
+      acc[(y >> 1) & 1] = add_abs16(acc[(y >> 1) & 1], _mm_cvtepi16_epi32(load4_x2(a, a + sa)),
+                                    _mm_cvtepi16_epi32(load4_x2(b, b + sb)));
+  } else if constexpr (W == 4) {
+#pragma GCC unroll 8
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb) {
+      acc[0] = sad4_s16<T2>(acc[0], a, b);
+      acc[1] = sad4_s16<T2>(acc[1], a + sa, b + sb);
+    }
+  } else {
+    static_assert(W % 8 == 0, "16-bit SAD rows are 2, 4 or a multiple of 8 wide");
+#if TAVO_X86_LEVEL >= 3
+    __m256i acc8[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+#pragma GCC unroll 8
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb)
+      for (int x = 0; x < W; x += 8) {
+        acc8[0] = sad8_s16<T2>(acc8[0], a + 2 * x, b + kB * x);
+        acc8[1] = sad8_s16<T2>(acc8[1], a + sa + 2 * x, b + sb + kB * x);
+      }
+    acc[0] = fold(_mm256_add_epi32(acc8[0], acc8[1]));
+#else
+#pragma GCC unroll 8
+    for (int y = 0; y < H; y++, a += sa, b += sb)
+      for (int x = 0; x < W; x += 8) {
+        acc[0] = sad4_s16<T2>(acc[0], a + 2 * x, b + kB * x);
+        acc[1] = sad4_s16<T2>(acc[1], a + 2 * x + 8, b + kB * (x + 4));
+      }
+#endif
+  }
+  return hsum32(_mm_add_epi32(acc[0], acc[1]));
+}
+
+// ---- The kernels ------------------------------------------------------------------
+
+template <int W, int H, typename T1, typename T2>
+TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) {
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  if constexpr (std::is_same_v<T1, uint8_t>)
+    return static_cast<int>(sad_u8<W, H>(a, b, s_src1, s_src2));
+  else
+    return static_cast<int>(
+        sad_s16<W, H, T2>(a, b, stride_bytes<T1>(s_src1), stride_bytes<T2>(s_src2)));
+}
+
+// The rows of a generic 8-bit SAD: 16 (at level 3, 32) bytes at a time, one step of
+// 8 when that many remain, then the last bytes one at a time.
+TAVO_NOINLINE inline uint32_t sad_rows_u8(int w, int h, const uint8_t *a, const uint8_t *b,
+                                          ptrdiff_t sa, ptrdiff_t sb) {
+  __m128i total = _mm_setzero_si128();
+  uint32_t tail = 0;
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+#if TAVO_X86_LEVEL >= 3
+    __m256i acc = _mm256_setzero_si256();
+    for (; x + 32 <= w; x += 32)
+      acc = _mm256_add_epi64(
+          acc, _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + x)),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + x))));
+    total = _mm_add_epi64(
+        total, _mm_add_epi64(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1)));
+    if (w & 16) {
+      total = _mm_add_epi64(total, sad16(a + x, b + x));
+      x += 16;
+    }
+#else
+    for (; x + 16 <= w; x += 16) total = _mm_add_epi64(total, sad16(a + x, b + x));
+#endif
+    if (w & 8) {
+      total = _mm_add_epi64(total, _mm_sad_epu8(load8(a + x), load8(b + x)));
+      x += 8;
+    }
+    for (; x < w; x++) tail += sad_term(a[x], b[x]);
+  }
+  return hsum64(total) + tail;
+}
+
+// The rows of a generic 16-bit SAD: 4 (at level 3, 8) samples at a time, one step of
+// 4 when that many remain, then the last samples one at a time.
+TAVO_NOINLINE inline uint32_t sad_rows_s16(int w, int h, const uint8_t *a, const uint8_t *b,
+                                           ptrdiff_t sa, ptrdiff_t sb) {
+  __m128i acc = _mm_setzero_si128();
+  uint32_t tail = 0;
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+#if TAVO_X86_LEVEL >= 3
+    __m256i acc8 = _mm256_setzero_si256();
+    for (; x + 8 <= w; x += 8) acc8 = sad8_s16<int16_t>(acc8, a + 2 * x, b + 2 * x);
+    acc = _mm_add_epi32(acc, fold(acc8));
+#endif
+    for (; x + 4 <= w; x += 4) acc = sad4_s16<int16_t>(acc, a + 2 * x, b + 2 * x);
+    for (; x < w; x++) tail += sad_term(sample<int16_t>(a, x), sample<int16_t>(b, x));
+  }
+  return hsum32(acc) + tail;
+}
+
+// Generic SAD: the common block sizes take the straight-line fixed-size kernels.
+template <typename T>
+TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
+  if (w == 16) {
+    if (h == 16) return sad<16, 16, T, T>(src1, src2, s_src1, s_src2);
+    if (h == 8) return sad<16, 8, T, T>(src1, src2, s_src1, s_src2);
+  } else if (w == 8) {
+    if (h == 8) return sad<8, 8, T, T>(src1, src2, s_src1, s_src2);
+    if (h == 16) return sad<8, 16, T, T>(src1, src2, s_src1, s_src2);
+  }
+  if (w <= 0 || h <= 0) return 0;
+  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
+  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
+  if constexpr (std::is_same_v<T, uint8_t>)
+    return static_cast<int>(sad_rows_u8(w, h, a, b, sa, sb));
+  else
+    return static_cast<int>(sad_rows_s16(w, h, a, b, sa, sb));
+}
+
 }  // namespace tavo::metric::x86
 
 #endif  // TAVO_SRC_METRIC_SAD_X86_H

@@ -22,11 +22,13 @@ using tavo::test::Rng;
 using tavo::test::metric::members;
 
 // The checks compare the exported kernels with the references. Where the library has
-// no vectorised kernels of its own (x86-64 for now, and builds without SIMD), the
-// exported kernels are the references, and the check runs the reference against
+// no vectorised kernels of its own (x86-64 below level 2, and builds without SIMD),
+// the exported kernels are the references, and the check runs the reference against
 // itself; the test's name says which it is.
 #if TAVO_HAVE_NEON
 #define TAVO_KERNELS_AGAINST_REFERENCE NeonKernelsAgainstReference
+#elif TAVO_X86_LEVEL >= 2
+#define TAVO_KERNELS_AGAINST_REFERENCE X86KernelsAgainstReference
 #else
 #define TAVO_KERNELS_AGAINST_REFERENCE ReferenceKernelsAgainstThemselves
 #endif
