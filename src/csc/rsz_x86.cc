@@ -45,6 +45,32 @@ TAVO_INLINE Rgb16 yuv_to_rgb16(__m128i y, __m128i u, __m128i v) {
                _mm_add_epi16(y, _mm_add_epi16(u, tb))};
 }
 
+#if TAVO_X86_LEVEL >= 3
+// The same on sixteen samples.
+struct Rgb16x2 {
+  __m256i r, g, b;
+};
+TAVO_INLINE Rgb16x2 yuv_to_rgb16(__m256i y, __m256i u, __m256i v) {
+  const __m256i half = _mm256_set1_epi16(128);
+  u = _mm256_sub_epi16(u, half);
+  v = _mm256_sub_epi16(v, half);
+  const __m256i tr =
+      _mm256_srai_epi16(_mm256_add_epi16(_mm256_mullo_epi16(v, _mm256_set1_epi16(103)), half), 8);
+  const __m256i tb =
+      _mm256_srai_epi16(_mm256_add_epi16(_mm256_mullo_epi16(u, _mm256_set1_epi16(198)), half), 8);
+  const __m256i uv = _mm256_sub_epi16(_mm256_mullo_epi16(u, _mm256_set1_epi16(88)),
+                                      _mm256_mullo_epi16(v, _mm256_set1_epi16(73)));
+  const __m256i tg = _mm256_add_epi16(v, _mm256_srai_epi16(_mm256_add_epi16(uv, half), 8));
+  return Rgb16x2{_mm256_add_epi16(y, _mm256_add_epi16(v, tr)), _mm256_sub_epi16(y, tg),
+                 _mm256_add_epi16(y, _mm256_add_epi16(u, tb))};
+}
+
+// Sixteen 16-bit lanes clamped to bytes.
+TAVO_INLINE __m128i pack_bytes(__m256i x) {
+  return _mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1));
+}
+#endif
+
 // 16 whole pixels of the byte order o from the components c (R, G, B, A).
 template <int kBytes>
 TAVO_INLINE void store_whole(uint8_t *p, const __m128i *q) {
@@ -98,25 +124,39 @@ struct Planes {
   }
   // Outputs i0 + k .. i0 + k + 15.
   TAVO_INLINE void block(int top, int bot, __m128i bv, int k, uint8_t *out, uint8_t *alpha) {
+    // The components of the 16 outputs as bytes, clamped.
+    __m128i c[4];
+#if TAVO_X86_LEVEL >= 3
+    __m256i s[4];
+    const __m256i b32 = _mm256_broadcastsi128_si256(bv);
+    for (int p = 0; p < kPlanes; p++)
+      s[p] = _mm256_srli_epi16(vsum(h[top][p] + k, h[bot][p] + k, b32), 6);
+    if constexpr (K::kSrc == Src::kYuv) {
+      const Rgb16x2 x = yuv_to_rgb16(s[0], s[1], s[2]);
+      c[0] = pack_bytes(x.r), c[1] = pack_bytes(x.g), c[2] = pack_bytes(x.b);
+    } else {
+      c[0] = pack_bytes(s[0]), c[1] = pack_bytes(s[1]), c[2] = pack_bytes(s[2]);
+    }
+    c[3] = K::kAlpha == Alpha::kPlane ? pack_bytes(s[3]) : _mm_set1_epi8(static_cast<char>(0xFF));
+#else
     __m128i s[4][2];
     for (int p = 0; p < kPlanes; p++)
       for (int q = 0; q < 2; q++)
         s[p][q] = _mm_srli_epi16(vsum(h[top][p] + k + 8 * q, h[bot][p] + k + 8 * q, bv), 6);
-    __m128i r[2], g[2], bl[2];
-    for (int q = 0; q < 2; q++) {
-      if constexpr (K::kSrc == Src::kYuv) {
-        const Rgb16 x = yuv_to_rgb16(s[0][q], s[1][q], s[2][q]);
-        r[q] = x.r, g[q] = x.g, bl[q] = x.b;
-      } else {
-        r[q] = s[0][q], g[q] = s[1][q], bl[q] = s[2][q];
-      }
+    if constexpr (K::kSrc == Src::kYuv) {
+      const Rgb16 lo = yuv_to_rgb16(s[0][0], s[1][0], s[2][0]);
+      const Rgb16 hi = yuv_to_rgb16(s[0][1], s[1][1], s[2][1]);
+      c[0] = _mm_packus_epi16(lo.r, hi.r), c[1] = _mm_packus_epi16(lo.g, hi.g);
+      c[2] = _mm_packus_epi16(lo.b, hi.b);
+    } else {
+      for (int p = 0; p < 3; p++) c[p] = _mm_packus_epi16(s[p][0], s[p][1]);
     }
-    const __m128i a8 = K::kAlpha == Alpha::kPlane ? _mm_packus_epi16(s[3][0], s[3][1])
-                                                  : _mm_set1_epi8(static_cast<char>(0xFF));
+    c[3] = K::kAlpha == Alpha::kPlane ? _mm_packus_epi16(s[3][0], s[3][1])
+                                      : _mm_set1_epi8(static_cast<char>(0xFF));
+#endif
+    const __m128i a8 = c[3];
     const int i = strip.i0 + k;
     if constexpr (K::kDst == Dst::kWhole) {
-      const __m128i c[4] = {_mm_packus_epi16(r[0], r[1]), _mm_packus_epi16(g[0], g[1]),
-                            _mm_packus_epi16(bl[0], bl[1]), a8};
       constexpr PixelOrder o = K::kOrder;
       const __m128i q[4] = {c[o.component[0]], c[o.component[1]], c[o.component[2]],
                             c[o.component[3]]};
@@ -124,8 +164,7 @@ struct Planes {
     } else {
       // Clamped to bytes first: pack565 takes the components' top bits.
       const __m128i zero = _mm_setzero_si128();
-      const __m128i r8 = _mm_packus_epi16(r[0], r[1]), g8 = _mm_packus_epi16(g[0], g[1]);
-      const __m128i b8 = _mm_packus_epi16(bl[0], bl[1]);
+      const __m128i r8 = c[0], g8 = c[1], b8 = c[2];
       store128(out + 2 * i, pack565(_mm_unpacklo_epi8(r8, zero), _mm_unpacklo_epi8(g8, zero),
                                     _mm_unpacklo_epi8(b8, zero)));
       store128(out + 2 * i + 16, pack565(_mm_unpackhi_epi8(r8, zero), _mm_unpackhi_epi8(g8, zero),
