@@ -29,9 +29,11 @@ struct Resize {
 const Resize kResizes[] = {
     {"rgba_1920x1080_to_1280x720", Kind::kRgba, 1920, 1080, 1280, 720},
     {"rgba_640x360_to_1280x720", Kind::kRgba, 640, 360, 1280, 720},
+    {"rgba_1280x720_to_640x360", Kind::kRgba, 1280, 720, 640, 360},
     {"gray_1920x1080_to_960x540", Kind::kGray, 1920, 1080, 960, 540},
     {"gray_1920x1080_to_960x540_lines16", Kind::kGrayLines, 1920, 1080, 960, 540},
     {"yuv444_to_rgba_1280x720_to_640x360", Kind::kYuvToRgba, 1280, 720, 640, 360},
+    {"yuv444_to_rgba_640x360_to_1280x720", Kind::kYuvToRgba, 640, 360, 1280, 720},
 };
 
 // Pictures of one case, filled with a smooth pattern plus noise.

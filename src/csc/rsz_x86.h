@@ -1,12 +1,10 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// x86-64 scaled conversions (level 2 and up), with the names and parameters of the
+// references.
 #ifndef TAVO_SRC_CSC_RSZ_X86_H
 #define TAVO_SRC_CSC_RSZ_X86_H
 
 #include "csc/rsz_ref.h"
 
-namespace tavo::csc::x86 {
-using namespace tavo::csc::ref;
-}  // namespace tavo::csc::x86
+TAVO_CSC_RSZ_KERNELS(x86)
 
 #endif  // TAVO_SRC_CSC_RSZ_X86_H

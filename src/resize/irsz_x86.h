@@ -1,12 +1,12 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// The resizer's x86-64 kernels (level 2 and up), with the names and parameters of the
+// references: every row and picture kernel of the five layouts.
 #ifndef TAVO_SRC_RESIZE_IRSZ_X86_H
 #define TAVO_SRC_RESIZE_IRSZ_X86_H
 
 #include "resize/irsz_ref.h"
 
-namespace tavo::resize::x86 {
-using namespace tavo::resize::ref;
-}  // namespace tavo::resize::x86
+namespace tavo::resize {
+TAVO_IRSZ_KERNELS(x86)
+}  // namespace tavo::resize
 
 #endif  // TAVO_SRC_RESIZE_IRSZ_X86_H

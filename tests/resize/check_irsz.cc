@@ -103,9 +103,27 @@ void check_lines(Checker &chk) {
 void check_line_runs(Checker &chk) {
   const struct {
     int w_src, w;
-  } kRows[] = {{1920, 960},  {1921, 960},  {1919, 960},  {1281, 640},  {599, 300},   {601, 300},
-               {2000, 1000}, {1001, 1000}, {1000, 1000}, {999, 1000},  {300, 300},   {2048, 512},
-               {2051, 512},  {1199, 300},  {1203, 300},  {3986, 2000}, {3841, 1920}, {258, 129}};
+  } kRows[] = {{1920, 960},
+               {1921, 960},
+               {1919, 960},
+               {1281, 640},
+               {599, 300},
+               {601, 300},
+               {2000, 1000},
+               {1001, 1000},
+               {1000, 1000},
+               {999, 1000},
+               {300, 300},
+               {2048, 512},
+               {2051, 512},
+               {1199, 300},
+               {1203, 300},
+               {3986, 2000},
+               {3841, 1920},
+               {258, 129},
+               // rows that the x86 kernels cut into strips of at most 2048 outputs
+               {4100, 2050},
+               {2000, 4300}};
   for (const LineKernel &k : kLines) {
     if (!chk.want(k.name)) continue;
     Rng rng(61);
@@ -204,10 +222,20 @@ bool check_full_empty(Checker &chk, const FullKernel &k, RefFull reference) {
 void check_fulls(Checker &chk) {
   // Among them rows of runs (halving, a reduction by 4, near-equal widths) and rows
   // of more than 64 gathered blocks.
-  const Picture kPictures[] = {{1, 1, 17, 3},      {33, 20, 70, 41},  {100, 61, 64, 40},
-                               {97, 45, 48, 22},   {300, 90, 37, 9},  {64, 64, 64, 64},
-                               {1920, 6, 960, 3},  {2048, 9, 512, 4}, {1001, 5, 1000, 4},
-                               {1920, 4, 1280, 3}, {640, 3, 1280, 5}};
+  const Picture kPictures[] = {{1, 1, 17, 3},
+                               {33, 20, 70, 41},
+                               {100, 61, 64, 40},
+                               {97, 45, 48, 22},
+                               {300, 90, 37, 9},
+                               {64, 64, 64, 64},
+                               {1920, 6, 960, 3},
+                               {2048, 9, 512, 4},
+                               {1001, 5, 1000, 4},
+                               {1920, 4, 1280, 3},
+                               {640, 3, 1280, 5},
+                               // more than one strip of 2048 outputs (x86)
+                               {4200, 5, 2100, 3},
+                               {1500, 4, 4500, 7}};
   for (const FullKernel &k : kFulls) {
     if (!chk.want(k.name)) continue;
     const RefFull reference = ref_full_of(k.reference);

@@ -1,0 +1,190 @@
+// x86-64 row and picture kernels: the columns planned once per call, H rows of the
+// source (common/gather_x86.h) blended vertically into the outputs. Whole-byte
+// layouts gather their windows with byte shuffles; the 5-6-5 layouts filter the
+// columns output by output into channel rows and pack eight outputs at a time.
+// Rows narrower than 16 outputs, and row kernels given a weight column that is not
+// one of the table's, take the reference.
+#include "resize/irsz_x86.h"
+
+#include "common/plan_x86.h"
+
+namespace tavo::resize::x86 {
+
+using namespace common::x86;
+
+namespace {
+
+// Whole bytes in and out: H interleaved like the pixels, blended byte by byte.
+template <int kBytes>
+struct Whole {
+  using Plan = Strip<kBytes>;
+  static constexpr int kH = kStrip * kBytes + 8;
+  static TAVO_INLINE void row_h(const Plan &s, const uint8_t *row, uint16_t *h) {
+    common::x86::row_h(s, row, h);
+  }
+  static TAVO_INLINE void emit(const Plan &s, const uint16_t *t, const uint16_t *d, int b,
+                               uint8_t *out) {
+    blend_bytes(t, d, b, s.n * kBytes, out + s.i0 * kBytes);
+  }
+};
+
+// 5-6-5 out: H in three channel rows of kStrip values, the sums' top 5, 6 and 5 bits
+// (each sum is below 2^14) packed eight outputs at a time.
+template <class Taps>
+struct To565 {
+  using Plan = Strip<Taps::kBytes>;
+  static constexpr int kH = 3 * kStrip;
+  static TAVO_INLINE void row_h(const Plan &s, const uint8_t *row, uint16_t *h) {
+    for (int k = 0; k < s.n; k++) {
+      const int x = s.x[k], a = s.a[k];
+      int p0[3], p1[3];
+      Taps::taps(row, x, p0);
+      Taps::taps(row, x + s.tap, p1);
+      for (int ch = 0; ch < 3; ch++)
+        h[ch * kStrip + k] = static_cast<uint16_t>((8 - a) * p0[ch] + a * p1[ch]);
+    }
+  }
+  static TAVO_INLINE void pack8(const uint16_t *t, const uint16_t *d, __m128i b, uint8_t *out) {
+    const __m128i r = _mm_srli_epi16(vsum(t, d, b), 9);
+    const __m128i g = _mm_srli_epi16(vsum(t + kStrip, d + kStrip, b), 8);
+    const __m128i bl = _mm_srli_epi16(vsum(t + 2 * kStrip, d + 2 * kStrip, b), 9);
+    store128(out, _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), bl));
+  }
+  static TAVO_INLINE void emit(const Plan &s, const uint16_t *t, const uint16_t *d, int b,
+                               uint8_t *out) {
+    const __m128i bv = _mm_set1_epi16(static_cast<int16_t>(b));
+    uint8_t *o = out + 2 * s.i0;
+    int k = 0;
+    for (; k + 8 <= s.n; k += 8) pack8(t + k, d + k, bv, o + 2 * k);
+    if (k < s.n) pack8(t + s.n - 8, d + s.n - 8, bv, o + 2 * (s.n - 8));
+  }
+};
+
+struct Bytes3 {
+  static constexpr int kBytes = 3;
+  static TAVO_INLINE void taps(const uint8_t *row, int x, int *c) {
+    for (int k = 0; k < 3; k++) c[k] = row[3 * x + k];
+  }
+};
+// 5-6-5 fields widened to bytes, low bits zero.
+struct Fields565 {
+  static constexpr int kBytes = 2;
+  static TAVO_INLINE void taps(const uint8_t *row, int x, int *c) {
+    const int p = row[2 * x] | row[2 * x + 1] << 8;
+    c[0] = (p >> 11) << 3;
+    c[1] = ((p >> 5) & 63) << 2;
+    c[2] = (p & 31) << 3;
+  }
+};
+
+// The row functor of plan_x86.h for layout F; rows(y) gives source row y.
+template <class F, class Rows>
+struct Filter {
+  Rows rows;
+  typename F::Plan strip;
+  alignas(32) uint16_t h[2][F::kH];
+  uint8_t *out;
+  ptrdiff_t s_dst;
+  TAVO_INLINE void plan(const Columns &c, int i0, int n) { strip.build(c, i0, n); }
+  TAVO_INLINE void hrow(int slot, int y) { F::row_h(strip, rows(y), h[slot]); }
+  TAVO_INLINE void emit(int j, int top, int bot, int b) {
+    F::emit(strip, h[top], h[bot], b, out + j * s_dst);
+  }
+};
+
+struct PictureRows {
+  const uint8_t *src;
+  ptrdiff_t stride;
+  TAVO_INLINE const uint8_t *operator()(int y) const { return src + y * stride; }
+};
+struct TwoRows {
+  const uint8_t *top, *bot;
+  TAVO_INLINE const uint8_t *operator()(int y) const { return y ? bot : top; }
+};
+
+// The vertical phase b of a weight column that is the table's column b in every
+// entry a kernel reads, or -1.
+int vertical_phase(const unsigned char *wt) {
+  const int b = wt[2] >> 3;  // entry 0 holds 8 (8 - b), 0, 8 b, 0
+  if ((wt[2] & 7) || b > 7) return -1;
+  for (int a = 0; a < 8; a++)
+    if (load<uint32_t>(wt + 32 * a) != load<uint32_t>(kWeights.w + 32 * a + 4 * b)) return -1;
+  return b;
+}
+
+template <class F, LineFn kRef>
+void line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
+          void *dst) {
+  const int b = w >= 16 ? vertical_phase(wt) : -1;
+  if (b < 0) return kRef(src, wt, w, shift, tap, step, dst);
+  const Columns c(w, shift, tap, step);
+  Filter<F, TwoRows> fn;
+  fn.rows = TwoRows{static_cast<const uint8_t *>(src[0]), static_cast<const uint8_t *>(src[1])};
+  fn.out = static_cast<uint8_t *>(dst);
+  fn.s_dst = 0;
+  const Strips strips(w);
+  for (int i0 = 0; i0 < w; i0 += strips.width) {
+    fn.plan(c, i0, w - i0 < strips.width ? w - i0 : strips.width);
+    fn.hrow(0, 0);
+    if (b) fn.hrow(1, 1);
+    fn.emit(0, 0, b ? 1 : 0, b);
+  }
+}
+
+template <class F, LineFn kRef>
+void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+          int yinfo) {
+  if (w < 16) return resize::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  const Axis ax = unpack_axis(xinfo);
+  const Columns c(w, ax.shift, ax.tap, ax.step);
+  Filter<F, PictureRows> fn;
+  fn.rows = PictureRows{static_cast<const uint8_t *>(src), s_src};
+  fn.out = static_cast<uint8_t *>(dst);
+  fn.s_dst = s_dst;
+  common::x86::picture(c, unpack_axis(yinfo), h, fn);
+}
+
+}  // namespace
+
+void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
+             void *dst) {
+  line<Whole<1>, ref::line_8b>(src, wt, w, shift, tap, step, dst);
+}
+void full_8b(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+             int yinfo) {
+  full<Whole<1>, ref::line_8b>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
+void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+              int step, void *dst) {
+  line<Whole<3>, ref::line_888>(src, wt, w, shift, tap, step, dst);
+}
+void full_888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<Whole<3>, ref::line_888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
+void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+                  int step, void *dst) {
+  line<To565<Bytes3>, ref::line_888_565>(src, wt, w, shift, tap, step, dst);
+}
+void full_888_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+                  int xinfo, int yinfo) {
+  full<To565<Bytes3>, ref::line_888_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
+void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+              int step, void *dst) {
+  line<To565<Fields565>, ref::line_565>(src, wt, w, shift, tap, step, dst);
+}
+void full_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
+              int yinfo) {
+  full<To565<Fields565>, ref::line_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
+void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
+               int step, void *dst) {
+  line<Whole<4>, ref::line_8888>(src, wt, w, shift, tap, step, dst);
+}
+void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
+               int xinfo, int yinfo) {
+  full<Whole<4>, ref::line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+}
+
+}  // namespace tavo::resize::x86
