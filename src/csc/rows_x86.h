@@ -127,13 +127,22 @@ template <typename Step>
 TAVO_INLINE void row(const Shape &kShape, const uint8_t *const (&in)[4], uint8_t *const (&out)[4],
                      int w, Step &&step) {
   if (w <= 0) return;
+  // One variable per pointer, not an array: each stays in a register (a loop over
+  // the planes becomes vector arithmetic on the pointers). Unused planes stay null.
+  const int pi = kShape.planes_in, po = kShape.planes_out, bi = kShape.bytes_in;
+  const int b0 = kShape.bytes_out[0], b1 = kShape.bytes_out[1], b2 = kShape.bytes_out[2],
+            b3 = kShape.bytes_out[3];
+  const uint8_t *const i0 = in[0], *const i1 = pi > 1 ? in[1] : nullptr,
+                       *const i2 = pi > 2 ? in[2] : nullptr, *const i3 = pi > 3 ? in[3] : nullptr;
+  uint8_t *const o0 = out[0], *const o1 = po > 1 ? out[1] : nullptr,
+                 *const o2 = po > 2 ? out[2] : nullptr, *const o3 = po > 3 ? out[3] : nullptr;
   auto run = [&](auto v) {
     constexpr int kN = decltype(v)::kBytes;
-    auto at = [&](int x) {
-      const uint8_t *i[4] = {};
-      uint8_t *o[4] = {};
-      for (int k = 0; k < kShape.planes_in; k++) i[k] = in[k] + kShape.bytes_in * x;
-      for (int k = 0; k < kShape.planes_out; k++) o[k] = out[k] + kShape.bytes_out[k] * x;
+    auto at = [&](ptrdiff_t x) {
+      const uint8_t *const i[4] = {i0 + bi * x, pi > 1 ? i1 + bi * x : nullptr,
+                                   pi > 2 ? i2 + bi * x : nullptr, pi > 3 ? i3 + bi * x : nullptr};
+      uint8_t *const o[4] = {o0 + b0 * x, po > 1 ? o1 + b1 * x : nullptr,
+                             po > 2 ? o2 + b2 * x : nullptr, po > 3 ? o3 + b3 * x : nullptr};
       step(v, i, o);
     };
     int x = 0;
