@@ -1,5 +1,4 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// Planar 8-bit RGB into packed and 16-bit layouts for x86-64 level 2 and up.
 #ifndef TAVO_SRC_CSC_REPACK_X86_H
 #define TAVO_SRC_CSC_REPACK_X86_H
 
@@ -7,6 +6,12 @@
 
 namespace tavo::csc::x86 {
 using namespace tavo::csc::ref;
+TAVO_CSC_KERNEL(r8g8b8_to_rgb888);
+TAVO_CSC_KERNEL(r8g8b8_to_rgba8888);
+TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888);
+TAVO_CSC_KERNEL(r8g8b8_to_rgb565);
+TAVO_CSC_KERNEL(x8y8z8_to_xyz565a8);
+TAVO_CSC_KERNEL(x8y8z8a8_to_xyz565a8);
 }  // namespace tavo::csc::x86
 
 #endif  // TAVO_SRC_CSC_REPACK_X86_H

@@ -1,5 +1,4 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// RGB to YUV 4:4:4 for x86-64 level 2 and up.
 #ifndef TAVO_SRC_CSC_RGB2YUV_X86_H
 #define TAVO_SRC_CSC_RGB2YUV_X86_H
 
@@ -7,6 +6,8 @@
 
 namespace tavo::csc::x86 {
 using namespace tavo::csc::ref;
+TAVO_CSC_KERNEL(r8g8b8_to_yuv444);
+TAVO_CSC_KERNEL(r8g8b8a8_to_yuv444a8);
 }  // namespace tavo::csc::x86
 
 #endif  // TAVO_SRC_CSC_RGB2YUV_X86_H

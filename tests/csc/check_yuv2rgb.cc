@@ -2,6 +2,8 @@
 #include "csc/yuv2rgb_ref.h"
 #if TAVO_HAVE_NEON
 #include "csc/yuv2rgb_neon.h"
+#elif TAVO_X86_LEVEL >= 2
+#include "csc/yuv2rgb_x86.h"
 #endif
 #include "pictures.h"
 
@@ -109,6 +111,45 @@ void check_colour(Checker &chk) {
 #endif
 }
 
+// The x86 colour formula in each vector width, for every U, V pair, with Y sweeping
+// 0..255 across the lanes and pairs.
+#if TAVO_X86_LEVEL >= 2
+template <typename V>
+bool x86_core_exact(Checker &chk) {
+  constexpr int kN = V::kBytes;
+  alignas(32) uint8_t y[kN], u[kN], v[kN], r[kN], g[kN], b[kN];
+  for (int pair = 0; pair < 65536; pair += kN) {
+    for (int l = 0; l < kN; l++) {
+      u[l] = static_cast<uint8_t>((pair + l) >> 8);
+      v[l] = static_cast<uint8_t>(pair + l);
+      y[l] = static_cast<uint8_t>((pair >> 4) * 7 + l * 37);
+    }
+    const auto c = tavo::csc::x86::convert(V{}, V::load(y), V::load(u), V::load(v));
+    V::store(r, c.r);
+    V::store(g, c.g);
+    V::store(b, c.b);
+    for (int l = 0; l < kN; l++) {
+      const tavo::csc::Rgb want = tavo::csc::yuv_to_rgb(y[l], u[l], v[l]);
+      if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
+        chk.fail(std::to_string(8 * kN) + "-bit: Y " + std::to_string(y[l]) + " U " +
+                 std::to_string(u[l]) + " V " + std::to_string(v[l]) + ": got " +
+                 std::to_string(r[l]) + "," + std::to_string(g[l]) + "," + std::to_string(b[l]));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void check_x86_colour(Checker &chk) {
+  if (!chk.want("x86 yuv_to_rgb core")) return;
+  if (!x86_core_exact<tavo::csc::x86::V128>(chk)) return;
+#if TAVO_X86_LEVEL >= 3
+  x86_core_exact<tavo::csc::x86::V256>(chk);
+#endif
+}
+#endif
+
 }  // namespace
 
 void register_yuv2rgb_checks(CheckRegistry &r) {
@@ -116,6 +157,9 @@ void register_yuv2rgb_checks(CheckRegistry &r) {
   r.add("yuv2rgb_all_chroma", check_yuv2rgb_all_chroma);
 #if TAVO_HAVE_NEON
   r.add("yuv2rgb_neon_core", check_colour);
+#elif TAVO_X86_LEVEL >= 2
+  r.add("yuv2rgb_x86_core", check_x86_colour);
+  (void)check_colour;
 #else
   (void)check_colour;
 #endif

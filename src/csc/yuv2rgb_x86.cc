@@ -1,0 +1,134 @@
+// YUV 4:4:4 to RGB for x86-64, one vector of pixels per step through the colour
+// formula of yuv2rgb_x86.h along the rows of rows_x86.h.
+#include "csc/yuv2rgb_x86.h"
+
+namespace tavo::csc::x86 {
+namespace {
+
+template <bool kAlpha, typename V>
+TAVO_INLINE RgbV<V> pixels(V v, const uint8_t *const *in, typename V::T &a) {
+  a = kAlpha ? V::load(in[3]) : V::set8(255);
+  return convert(v, V::load(in[0]), V::load(in[1]), V::load(in[2]));
+}
+
+// Whole pixels in the byte order of CS. 'pitch' gives each source plane's pitch:
+// element 0 for all of them in the whole-pixel kernels, each its own for byte slots
+// written as whole pixels.
+template <int CS, bool kAlpha>
+void to_whole(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *d0, int s_dst) {
+  constexpr PixelOrder o = pixel_order(CS);
+  constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], pitch[0], y), src_row(src[1], pitch[1], y),
+                                  src_row(src[2], pitch[2], y),
+                                  kAlpha ? src_row(src[3], pitch[3], y) : nullptr};
+    uint8_t *const out[4] = {dst_row(d0, s_dst, y), nullptr, nullptr, nullptr};
+    row(shape, in, out, w, [](auto v, const uint8_t *const *i, uint8_t *const *po) {
+      typename decltype(v)::T a;
+      const auto c = pixels<kAlpha>(v, i, a);
+      store_whole<CS>(v, po[0], c.r, c.g, c.b, a);
+    });
+  }
+}
+
+template <bool kAlpha>
+void whole32(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+             const int s_dst[4], int cs_dst) {
+  const int pitch[4] = {s_src[0], s_src[0], s_src[0], s_src[0]};
+  with_order32(cs_dst, [&](auto cs) {
+    constexpr int kCs = decltype(cs)::value;
+    to_whole<kCs, kAlpha>(src, pitch, w, h, static_cast<uint8_t *>(dst[pixel_order(kCs).start]),
+                          s_dst[0]);
+  });
+}
+
+// Byte slots that form packed pixels are written as whole pixels of the same byte
+// order; any other arrangement takes the reference.
+template <int CS, bool kAlpha>
+bool slots_as_whole(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                    const int s_dst[4]) {
+  if (!packed_slots(dst, s_dst)) return false;
+  const int pitch[4] = {s_src[0], s_src[1], s_src[2], s_src[3]};
+  to_whole<CS, kAlpha>(src, pitch, w, h, static_cast<uint8_t *>(dst[0]), s_dst[0]);
+  return true;
+}
+
+// rgb565 plane 0 and, with kAlphaPlane, alpha plane 1 (255 or source plane 3).
+template <bool kAlphaPlane, bool kSourceAlpha>
+void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+            const int s_dst[4]) {
+  constexpr Shape shape{kSourceAlpha ? 4 : 3, 1, kAlphaPlane ? 2 : 1, {2, 1, 0, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
+                                  src_row(src[2], s_src[2], y),
+                                  kSourceAlpha ? src_row(src[3], s_src[3], y) : nullptr};
+    uint8_t *const out[4] = {dst_row(dst[0], even_pitch(s_dst[0]), y),
+                             kAlphaPlane ? dst_row(dst[1], s_dst[1], y) : nullptr, nullptr,
+                             nullptr};
+    row(shape, in, out, w, [](auto v, const uint8_t *const *i, uint8_t *const *o) {
+      using V = decltype(v);
+      typename V::T a;
+      const auto c = pixels<kSourceAlpha>(v, i, a);
+      store565(v, o[0], c.r, c.g, c.b);
+      if constexpr (kAlphaPlane) V::store(o[1], a);
+    });
+  }
+}
+
+void to_planar(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+               const int s_dst[4]) {
+  constexpr Shape shape{3, 1, 3, {1, 1, 1, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
+                                  src_row(src[2], s_src[2], y), nullptr};
+    uint8_t *const out[4] = {dst_row(dst[0], s_dst[0], y), dst_row(dst[1], s_dst[1], y),
+                             dst_row(dst[2], s_dst[2], y), nullptr};
+    row(shape, in, out, w, [](auto v, const uint8_t *const *i, uint8_t *const *o) {
+      using V = decltype(v);
+      typename V::T a;
+      const auto c = pixels<false>(v, i, a);
+      V::store(o[0], c.r);
+      V::store(o[1], c.g);
+      V::store(o[2], c.b);
+    });
+  }
+}
+
+}  // namespace
+
+TAVO_CSC_KERNEL(yuv444_to_r8g8b8) { to_planar(src, w, h, s_src, dst, s_dst); }
+
+TAVO_CSC_KERNEL(yuv444_to_rgb888) {
+  const int pitch[4] = {s_src[0], s_src[0], s_src[0], s_src[0]};
+  with_order24(cs_dst, [&](auto cs) {
+    constexpr int kCs = decltype(cs)::value;
+    to_whole<kCs, false>(src, pitch, w, h, static_cast<uint8_t *>(dst[pixel_order(kCs).start]),
+                         s_dst[0]);
+  });
+}
+TAVO_CSC_KERNEL(yuv444_to_rgba8888) { whole32<false>(src, w, h, s_src, dst, s_dst, cs_dst); }
+TAVO_CSC_KERNEL(yuv444a8_to_rgba8888) { whole32<true>(src, w, h, s_src, dst, s_dst, cs_dst); }
+
+// ARGB slots are the byte order 502, BGRA slots 501.
+TAVO_CSC_KERNEL(yuv444_to_argb8888) {
+  if (!slots_as_whole<502, false>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444_to_argb8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+TAVO_CSC_KERNEL(yuv444a8_to_argb8888) {
+  if (!slots_as_whole<502, true>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444a8_to_argb8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+TAVO_CSC_KERNEL(yuv444_to_bgra8888) {
+  if (!slots_as_whole<501, false>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444_to_bgra8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+TAVO_CSC_KERNEL(yuv444a8_to_bgra8888) {
+  if (!slots_as_whole<501, true>(src, w, h, s_src, dst, s_dst))
+    ref::yuv444a8_to_bgra8888(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
+
+TAVO_CSC_KERNEL(yuv444_to_rgb565) { to_565<false, false>(src, w, h, s_src, dst, s_dst); }
+TAVO_CSC_KERNEL(yuv444_to_rgb565a8) { to_565<true, false>(src, w, h, s_src, dst, s_dst); }
+TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8) { to_565<true, true>(src, w, h, s_src, dst, s_dst); }
+
+}  // namespace tavo::csc::x86
