@@ -1,7 +1,7 @@
 // x86-64 row primitives of edge replication. Fills broadcast the edge sample once per
 // row and store it in the widest register of the level (32 bytes with AVX2, 16 with
 // SSE), the last store overlapping the previous one rather than stepping down to
-// narrower ones; the common border widths get fixed stores. The row copy loads each
+// narrower ones; the common border widths get fixed 16-byte stores. The row copy loads each
 // column of the source row once and stores it into every destination row, so the
 // source is read once however many rows it fills. No store reaches outside the extent
 // it is given, and each row's edge sample is read after the previous row is written,
@@ -102,15 +102,14 @@ TAVO_INLINE void fill_long(unsigned char *d, Wide::T v, size_t n) {
   if (i < n) Wide::store(d + n - kWide, v);
 }
 
-// Stores kBytes (8, or a multiple of 16) of v at d.
+// Stores kBytes (8, or a multiple of 16) of v at d. 16-byte stores even with AVX2: the
+// 32-byte ones measured no faster on these short rows and cost a vzeroupper per call.
 template <size_t kBytes>
 TAVO_INLINE void fill_fixed(unsigned char *d, Wide::T v) {
   if constexpr (kBytes == 8) {
     _mm_storel_epi64(reinterpret_cast<__m128i *>(d), narrow(v));
-  } else if constexpr (kBytes < kWide) {
-    V16::store(d, narrow(v));
   } else {
-    for (size_t i = 0; i < kBytes; i += kWide) Wide::store(d + i, v);
+    for (size_t i = 0; i < kBytes; i += 16) V16::store(d + i, narrow(v));
   }
 }
 
