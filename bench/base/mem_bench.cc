@@ -47,6 +47,16 @@ void BM_mclr_x64(benchmark::State &state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// 16-bit samples over the same bytes as the byte fills, against memset of those bytes.
+void BM_mset16(benchmark::State &state) {
+  std::vector<unsigned char> buf(state.range(0));
+  for (auto _ : state) {
+    tavo_mset16(buf.data(), 0x0307, static_cast<int>(buf.size() / 2));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 void BM_memcpy(benchmark::State &state) {
   std::vector<unsigned char> a(state.range(0), 1), b(state.range(0));
   for (auto _ : state) {
@@ -103,6 +113,7 @@ BENCHMARK(BM_fill64<tavo_mset_x64>)->Name("BM_mset_x64") SIZES;
 BENCHMARK(BM_fill32<tavo_mset_x128>)->Name("BM_mset_x128") SIZES;
 BENCHMARK(BM_fill32<tavo_mset_x32>)->Name("BM_mset_x32") SIZES;
 BENCHMARK(BM_mclr_x64) SIZES;
+BENCHMARK(BM_mset16) SIZES;
 BENCHMARK(BM_memcpy) SIZES;
 BENCHMARK(BM_mcpy_pic_contiguous) SIZES;
 BENCHMARK(BM_memcpy_rows) SIZES;

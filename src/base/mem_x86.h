@@ -1,5 +1,8 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// x86-64 block fills and copies, results identical to the references in mem_ref.h.
+// The byte fills and the copies stay with the references, which call memset and
+// memcpy: the C library picks the widest stores (and rep stosb/movsb) of the CPU at
+// run time, which vector code built for a fixed level does not beat. The 16-bit fill
+// has no such call and gets its own.
 #ifndef TAVO_SRC_BASE_MEM_X86_H
 #define TAVO_SRC_BASE_MEM_X86_H
 
@@ -7,6 +10,9 @@
 
 namespace tavo::base::x86 {
 using namespace tavo::base::ref;
+
+void mset16(void *dst, int val, int cnt);
+
 }  // namespace tavo::base::x86
 
 #endif  // TAVO_SRC_BASE_MEM_X86_H

@@ -1,5 +1,5 @@
-// The x86-64 kernels of this family, for level 2 (SSSE3, SSE4.1) and up. Until the
-// family has vector versions the namespace takes every kernel from the reference.
+// x86-64 row primitives of edge replication, results identical to expand_ref.h. One
+// source serves level 2 (16-byte SSE stores) and level 3 (32-byte AVX2 stores).
 #ifndef TAVO_SRC_BUFFER_EXPAND_X86_H
 #define TAVO_SRC_BUFFER_EXPAND_X86_H
 
@@ -7,6 +7,11 @@
 
 namespace tavo::buffer::x86 {
 using namespace tavo::buffer::ref;
+
+void expand_ver(const void *src, void *dst, int rows, int stride, int len);
+void expand_ver_16(const void *src, void *dst, int rows, int stride, int len);
+void expand_hor(const void *src, void *dst, int len, int count);
+
 }  // namespace tavo::buffer::x86
 
 #endif  // TAVO_SRC_BUFFER_EXPAND_X86_H

@@ -19,11 +19,13 @@ using tavo::test::Plane;
 using tavo::test::Rng;
 
 // The exported fills and copies run the version chosen at compile time. Where no
-// vector version is built (x86-64 until its kernels exist) that is the reference, so
-// the check compares the reference with itself and tests only the reference against
-// its definition: the name says which it is.
+// vector version is built (the references alone) the check compares the reference with
+// itself and tests only the reference against its definition: the name says which it
+// is. On x86-64 only the 16-bit fill has its own version; the rest are the references.
 #if TAVO_HAVE_NEON
 #define TAVO_MEM_VERSION_TEST NeonAgainstReference
+#elif TAVO_X86_LEVEL >= 2
+#define TAVO_MEM_VERSION_TEST X86AgainstReference
 #else
 #define TAVO_MEM_VERSION_TEST ReferenceAgainstItself
 #endif

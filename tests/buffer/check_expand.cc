@@ -111,7 +111,7 @@ void check_ver(Checker &chk, const char *name, void (*tested)(const void *, void
   std::vector<int> lens = widths(80, 34);
   // The widths the primitives write with fixed stores, and their neighbours; widths and
   // row counts of 0 and below write nothing.
-  for (int len : {63, 64, 65, 128, 0, -1, -3, -16, INT_MIN}) lens.push_back(len);
+  for (int len : {63, 64, 65, 100, 128, 200, 0, -1, -3, -16, INT_MIN}) lens.push_back(len);
   for (int len : lens)
     for (int rows : {0, 1, 2, 5, 9, -1, -16, INT_MIN})
       for (const bool up : {false, true})

@@ -24,11 +24,12 @@ using tavo::test::Rng;
 using tavo::test::TrackingAlloc;
 
 // The exported row primitives run the version chosen at compile time. Where no vector
-// version is built (x86-64 until its kernels exist) that is the reference, so the check
-// compares the reference with itself and tests only the reference against its
-// definition: the name says which it is.
+// version is built (the references alone) the check compares the reference with itself
+// and tests only the reference against its definition: the name says which it is.
 #if TAVO_HAVE_NEON
 #define TAVO_EXPAND_VERSION_TEST RowPrimitivesNeonAgainstReference
+#elif TAVO_X86_LEVEL >= 2
+#define TAVO_EXPAND_VERSION_TEST RowPrimitivesX86AgainstReference
 #else
 #define TAVO_EXPAND_VERSION_TEST RowPrimitivesReferenceAgainstItself
 #endif
