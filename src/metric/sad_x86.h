@@ -93,7 +93,8 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
 #pragma GCC unroll 4
       for (int k = 0; k < 4; k++)
         acc[k & 1] = _mm_add_epi32(acc[k & 1], _mm_sad_epu8(load8(ra.row(k)), load8(rb.row(k))));
-    return hsum64(_mm_add_epi32(acc[0], acc[1]));
+    // The upper halves, and so the upper sums, are 0: the low lane is the whole sum.
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(acc[0], acc[1])));
   } else {
     static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
     return sad_u8_wide<W, H>(a, b, sa, sb);
@@ -223,6 +224,100 @@ TAVO_NOINLINE inline uint32_t sad_rows_s16(int w, int h, const uint8_t *a, const
   return hsum32(acc) + tail;
 }
 
+// The rows of a generic SAD whose width W is 8, 16, 32 or 64 bytes: the row body of
+// the fixed-size kernels, for any number of rows, two rows a step in two accumulators
+// that are summed once at the end, not per row.
+template <int W>
+TAVO_NOINLINE inline uint32_t sad_rows_u8_w(int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                                            ptrdiff_t sb) {
+#if TAVO_X86_LEVEL >= 3
+  if constexpr (W >= 32) {
+    const auto row = [](__m256i s, const uint8_t *ra, const uint8_t *rb) {
+      for (int x = 0; x < W; x += 32)
+        s = _mm256_add_epi32(
+            s, _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(ra + x)),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rb + x))));
+      return s;
+    };
+    __m256i acc0 = _mm256_setzero_si256(), acc1 = _mm256_setzero_si256();
+    int y = 0;
+    for (; y + 2 <= h; y += 2, a += 2 * sa, b += 2 * sb) {
+      acc0 = row(acc0, a, b);
+      acc1 = row(acc1, a + sa, b + sb);
+    }
+    if (y < h) acc0 = row(acc0, a, b);
+    return hsum64(fold(_mm256_add_epi32(acc0, acc1)));
+  }
+#endif
+  const auto row = [](__m128i s, const uint8_t *ra, const uint8_t *rb) {
+    if constexpr (W == 8) return _mm_add_epi32(s, _mm_sad_epu8(load8(ra), load8(rb)));
+    for (int x = 0; x < W; x += 16) s = _mm_add_epi32(s, sad16(ra + x, rb + x));
+    return s;
+  };
+  __m128i acc0 = _mm_setzero_si128(), acc1 = _mm_setzero_si128();
+  int y = 0;
+  for (; y + 2 <= h; y += 2, a += 2 * sa, b += 2 * sb) {
+    acc0 = row(acc0, a, b);
+    acc1 = row(acc1, a + sa, b + sb);
+  }
+  if (y < h) acc0 = row(acc0, a, b);
+  return hsum64(_mm_add_epi32(acc0, acc1));
+}
+
+// The same for 16-bit rows of W samples, W a multiple of 8.
+template <int W>
+TAVO_NOINLINE inline uint32_t sad_rows_s16_w(int h, const uint8_t *a, const uint8_t *b,
+                                             ptrdiff_t sa, ptrdiff_t sb) {
+#if TAVO_X86_LEVEL >= 3
+  const auto row = [](__m256i s, const uint8_t *ra, const uint8_t *rb) {
+    for (int x = 0; x < W; x += 8) s = sad8_s16<int16_t>(s, ra + 2 * x, rb + 2 * x);
+    return s;
+  };
+  __m256i acc0 = _mm256_setzero_si256(), acc1 = _mm256_setzero_si256();
+#else
+  const auto row = [](__m128i s, const uint8_t *ra, const uint8_t *rb) {
+    for (int x = 0; x < W; x += 4) s = sad4_s16<int16_t>(s, ra + 2 * x, rb + 2 * x);
+    return s;
+  };
+  __m128i acc0 = _mm_setzero_si128(), acc1 = _mm_setzero_si128();
+#endif
+  int y = 0;
+  for (; y + 2 <= h; y += 2, a += 2 * sa, b += 2 * sb) {
+    acc0 = row(acc0, a, b);
+    acc1 = row(acc1, a + sa, b + sb);
+  }
+  if (y < h) acc0 = row(acc0, a, b);
+#if TAVO_X86_LEVEL >= 3
+  return hsum32(fold(_mm256_add_epi32(acc0, acc1)));
+#else
+  return hsum32(_mm_add_epi32(acc0, acc1));
+#endif
+}
+
+// The rows of a generic SAD of T samples: the widths of the fixed-size kernels take
+// their row bodies, any other width the strip-and-tail loops above.
+template <typename T>
+TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                              ptrdiff_t sb) {
+  if constexpr (std::is_same_v<T, uint8_t>) {
+    switch (w) {
+      case 8: return sad_rows_u8_w<8>(h, a, b, sa, sb);
+      case 16: return sad_rows_u8_w<16>(h, a, b, sa, sb);
+      case 32: return sad_rows_u8_w<32>(h, a, b, sa, sb);
+      case 64: return sad_rows_u8_w<64>(h, a, b, sa, sb);
+      default: return sad_rows_u8(w, h, a, b, sa, sb);
+    }
+  } else {
+    switch (w) {
+      case 8: return sad_rows_s16_w<8>(h, a, b, sa, sb);
+      case 16: return sad_rows_s16_w<16>(h, a, b, sa, sb);
+      case 32: return sad_rows_s16_w<32>(h, a, b, sa, sb);
+      case 64: return sad_rows_s16_w<64>(h, a, b, sa, sb);
+      default: return sad_rows_s16(w, h, a, b, sa, sb);
+    }
+  }
+}
+
 // Generic SAD: the common block sizes take the straight-line fixed-size kernels.
 template <typename T>
 TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
@@ -236,10 +331,7 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
   if (w <= 0 || h <= 0) return 0;
   const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
   const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
-  if constexpr (std::is_same_v<T, uint8_t>)
-    return static_cast<int>(sad_rows_u8(w, h, a, b, sa, sb));
-  else
-    return static_cast<int>(sad_rows_s16(w, h, a, b, sa, sb));
+  return static_cast<int>(sad_rows<T>(w, h, a, b, sa, sb));
 }
 
 }  // namespace tavo::metric::x86

@@ -144,6 +144,46 @@ TAVO_INLINE void widen_row8(const uint8_t *p, __m128i &lo, __m128i &hi) {
   hi = widen4_32<T>(p + 4 * sizeof(T));
 }
 
+#if TAVO_X86_LEVEL >= 3
+// A whole row of 8 differences in 32-bit lanes takes one 256-bit register, which
+// halves the row stages of the 16-bit 8x8 transform; the column stage at distance 4
+// pairs the 128-bit halves of two rows, and each half is then a row of 4 for the
+// 4-wide column stages, run on both halves at once.
+TAVO_INLINE void butterfly32(__m256i &x, __m256i &y) {
+  const __m256i s = _mm256_add_epi32(x, y);
+  y = _mm256_sub_epi32(x, y);
+  x = s;
+}
+TAVO_INLINE __m256i columns4_s32(__m256i x, __m256i y) {
+  __m256i p = _mm256_unpacklo_epi64(x, y), q = _mm256_unpackhi_epi64(x, y);
+  butterfly32(p, q);
+  const auto pick = [](__m256i u, __m256i v, int odd) {
+    const __m256 fu = _mm256_castsi256_ps(u), fv = _mm256_castsi256_ps(v);
+    return _mm256_castps_si256(odd ? _mm256_shuffle_ps(fu, fv, _MM_SHUFFLE(3, 1, 3, 1))
+                                   : _mm256_shuffle_ps(fu, fv, _MM_SHUFFLE(2, 0, 2, 0)));
+  };
+  return _mm256_max_epu32(_mm256_abs_epi32(pick(p, q, 0)), _mm256_abs_epi32(pick(p, q, 1)));
+}
+
+template <typename T1, typename T2>
+TAVO_INLINE int satd8x8_wide(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+  __m256i d[8];
+  for (int y = 0; y < 8; y++)
+    d[y] = _mm256_sub_epi32(widen8_32<T1>(a + y * sa), widen8_32<T2>(b + y * sb));
+  for (int k = 4; k > 0; k >>= 1)
+    for (int y = 0; y < 8; y++)
+      if ((y & k) == 0) butterfly32(d[y], d[y + k]);
+  __m256i m = _mm256_setzero_si256();
+  for (int y = 0; y < 8; y += 2) {
+    __m256i lo = _mm256_permute2x128_si256(d[y], d[y + 1], 0x20);
+    __m256i hi = _mm256_permute2x128_si256(d[y], d[y + 1], 0x31);
+    butterfly32(lo, hi);
+    m = _mm256_add_epi32(m, columns4_s32(lo, hi));
+  }
+  return static_cast<int>((hsum32(fold(m)) + 1) >> 1);
+}
+#endif
+
 template <typename T1, typename T2>
 TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_src2) {
   const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
@@ -169,6 +209,9 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
     for (int y = 2; y < 8; y += 2) m = _mm_add_epi16(m, columns4_s16(d[y], d[y + 1]));
     return static_cast<int>((hsum16(m) + 1) >> 1);
   } else {
+#if TAVO_X86_LEVEL >= 3
+    return satd8x8_wide<T1, T2>(a, b, sa, sb);
+#else
     // Exact 32-bit differences: 16-bit samples zero-extended when unsigned and
     // sign-extended when signed, 8-bit ones zero-extended.
     __m128i lo[8], hi[8];
@@ -191,6 +234,7 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
       m = _mm_add_epi32(m, columns4_s32(lo[y], hi[y]));
     }
     return static_cast<int>((hsum32(m) + 1) >> 1);
+#endif
   }
 }
 

@@ -25,7 +25,7 @@ void check_member(Checker &chk, const Member &m, uint64_t seed) {
   } else {
     const SadAnyFn fn = std::get<SadAnyFn>(m.fn);
     if (compare_values<T1, T2>(chk, generic_geometries(seed), fn, reference, same_size)) {
-      for (const int w : {1, 8, 15, 16, 17, 20, 33})
+      for (const int w : {1, 8, 15, 16, 17, 20, 32, 33, 64})
         for (const int h : {1, 3, 8, 16})
           if (!page_end_values<T1, T2>(chk, w, h, w, h, fn, reference)) return;
     }
