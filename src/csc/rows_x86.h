@@ -280,6 +280,26 @@ TAVO_INLINE void store565(V, uint8_t *d, typename V::T r, typename V::T g, typen
   V::store(d + V::kBytes, hi);
 }
 
+// rgba5658 of V::kBytes pixels, 3 bytes each (the rgb565 field low byte first, then
+// A), from the R, G, B, A vectors. The field's bytes are formed in byte lanes: the
+// 16-bit shifts carry bits across bytes, and each mask drops exactly those.
+template <typename V>
+TAVO_INLINE void store5658(V v, uint8_t *d, typename V::T r, typename V::T g, typename V::T b,
+                           typename V::T a) {
+  const typename V::T hi =
+      V::or_(V::and_(r, V::set8(0xF8)), V::and_(V::template srl16<5>(g), V::set8(0x07)));
+  const typename V::T lo = V::or_(V::and_(V::template sll16<3>(g), V::set8(0xE0)),
+                                  V::and_(V::template srl16<3>(b), V::set8(0x1F)));
+  store_whole<400>(v, d, lo, hi, a, a);
+}
+
+// True when the rgba5658 alpha slot (dst[1]) is byte 2 of the pixel at dst[0], with
+// one pitch: the layout of a packed buffer.
+TAVO_INLINE bool packed_5658(void *const dst[4], const int s_dst[4]) {
+  return static_cast<const uint8_t *>(dst[1]) == static_cast<const uint8_t *>(dst[0]) + 2 &&
+         s_dst[1] == s_dst[0];
+}
+
 // True when byte slots 0..3 of dst are the bytes of one 4-byte pixel in order, with
 // one pitch: the layout of a packed buffer, which whole-pixel stores can write.
 TAVO_INLINE bool packed_slots(void *const dst[4], const int s_dst[4]) {
