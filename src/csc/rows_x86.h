@@ -58,6 +58,20 @@ struct V128 {
   static TAVO_INLINE T packus16(T a, T b) { return _mm_packus_epi16(a, b); }
   static TAVO_INLINE T packs16(T a, T b) { return _mm_packs_epi16(a, b); }
   static TAVO_INLINE T shuffle8(T a, T idx) { return _mm_shuffle_epi8(a, idx); }
+  // 32-bit lanes, for the 16-bit samples of the high bit-depth kernels.
+  static TAVO_INLINE T set32(int d) { return _mm_set1_epi32(d); }
+  static TAVO_INLINE T add32(T a, T b) { return _mm_add_epi32(a, b); }
+  static TAVO_INLINE T sub32(T a, T b) { return _mm_sub_epi32(a, b); }
+  template <int N>
+  static TAVO_INLINE T sra32(T a) {
+    return _mm_srai_epi32(a, N);
+  }
+  static TAVO_INLINE T madd16(T a, T b) { return _mm_madd_epi16(a, b); }
+  static TAVO_INLINE T packus32(T a, T b) { return _mm_packus_epi32(a, b); }
+  static TAVO_INLINE T minu16(T a, T b) { return _mm_min_epu16(a, b); }
+  // packus16(a, b) of two vectors loaded one after the other, in memory order: a
+  // 128-bit vector is one half.
+  static TAVO_INLINE T in_order(T a) { return a; }
   // Two results of in-half interleaves, in memory order: a 128-bit vector is one half.
   static TAVO_INLINE void ordered(T &a, T &b) { (void)a, (void)b; }
 };
@@ -103,6 +117,18 @@ struct V256 {
   static TAVO_INLINE T packus16(T a, T b) { return _mm256_packus_epi16(a, b); }
   static TAVO_INLINE T packs16(T a, T b) { return _mm256_packs_epi16(a, b); }
   static TAVO_INLINE T shuffle8(T a, T idx) { return _mm256_shuffle_epi8(a, idx); }
+  static TAVO_INLINE T set32(int d) { return _mm256_set1_epi32(d); }
+  static TAVO_INLINE T add32(T a, T b) { return _mm256_add_epi32(a, b); }
+  static TAVO_INLINE T sub32(T a, T b) { return _mm256_sub_epi32(a, b); }
+  template <int N>
+  static TAVO_INLINE T sra32(T a) {
+    return _mm256_srai_epi32(a, N);
+  }
+  static TAVO_INLINE T madd16(T a, T b) { return _mm256_madd_epi16(a, b); }
+  static TAVO_INLINE T packus32(T a, T b) { return _mm256_packus_epi32(a, b); }
+  static TAVO_INLINE T minu16(T a, T b) { return _mm256_min_epu16(a, b); }
+  // packus16(a, b) holds quarters a0, b0, a1, b1: make them a0, a1, b0, b1.
+  static TAVO_INLINE T in_order(T a) { return _mm256_permute4x64_epi64(a, 0xD8); }
   // a holds halves (0, 2) of a 64-byte run and b halves (1, 3): make them (0, 1), (2, 3).
   static TAVO_INLINE void ordered(T &a, T &b) {
     const T first = _mm256_permute2x128_si256(a, b, 0x20);
@@ -252,6 +278,26 @@ TAVO_INLINE void store565(V, uint8_t *d, typename V::T r, typename V::T g, typen
   V::ordered(lo, hi);
   V::store(d, lo);
   V::store(d + V::kBytes, hi);
+}
+
+// rgba5658 of V::kBytes pixels, 3 bytes each (the rgb565 field low byte first, then
+// A), from the R, G, B, A vectors. The field's bytes are formed in byte lanes: the
+// 16-bit shifts carry bits across bytes, and each mask drops exactly those.
+template <typename V>
+TAVO_INLINE void store5658(V v, uint8_t *d, typename V::T r, typename V::T g, typename V::T b,
+                           typename V::T a) {
+  const typename V::T hi =
+      V::or_(V::and_(r, V::set8(0xF8)), V::and_(V::template srl16<5>(g), V::set8(0x07)));
+  const typename V::T lo = V::or_(V::and_(V::template sll16<3>(g), V::set8(0xE0)),
+                                  V::and_(V::template srl16<3>(b), V::set8(0x1F)));
+  store_whole<400>(v, d, lo, hi, a, a);
+}
+
+// True when the rgba5658 alpha slot (dst[1]) is byte 2 of the pixel at dst[0], with
+// one pitch: the layout of a packed buffer.
+TAVO_INLINE bool packed_5658(void *const dst[4], const int s_dst[4]) {
+  return static_cast<const uint8_t *>(dst[1]) == static_cast<const uint8_t *>(dst[0]) + 2 &&
+         s_dst[1] == s_dst[0];
 }
 
 // True when byte slots 0..3 of dst are the bytes of one 4-byte pixel in order, with

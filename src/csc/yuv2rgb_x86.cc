@@ -75,6 +75,22 @@ void to_565(void *const src[4], int w, int h, const int s_src[4], void *const ds
   }
 }
 
+// Packed rgba5658 from four planes, each with its own pitch.
+void to_5658(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+             const int s_dst[4]) {
+  constexpr Shape shape{4, 1, 1, {3, 0, 0, 0}};
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
+                                  src_row(src[2], s_src[2], y), src_row(src[3], s_src[3], y)};
+    uint8_t *const out[4] = {dst_row(dst[0], s_dst[0], y), nullptr, nullptr, nullptr};
+    row(shape, in, out, w, [](auto v, const uint8_t *const *i, uint8_t *const *o) {
+      typename decltype(v)::T a;
+      const auto c = pixels<true>(v, i, a);
+      store5658(v, o[0], c.r, c.g, c.b, a);
+    });
+  }
+}
+
 void to_planar(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
                const int s_dst[4]) {
   constexpr Shape shape{3, 1, 3, {1, 1, 1, 0}};
@@ -130,5 +146,11 @@ TAVO_CSC_KERNEL(yuv444a8_to_bgra8888) {
 TAVO_CSC_KERNEL(yuv444_to_rgb565) { to_565<false, false>(src, w, h, s_src, dst, s_dst); }
 TAVO_CSC_KERNEL(yuv444_to_rgb565a8) { to_565<true, false>(src, w, h, s_src, dst, s_dst); }
 TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8) { to_565<true, true>(src, w, h, s_src, dst, s_dst); }
+TAVO_CSC_KERNEL(yuv444a8_to_rgba5658) {
+  if (packed_5658(dst, s_dst))
+    to_5658(src, w, h, s_src, dst, s_dst);
+  else
+    ref::yuv444a8_to_rgba5658(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
+}
 
 }  // namespace tavo::csc::x86

@@ -61,6 +61,7 @@ TAVO_CSC_KERNEL(yuv444a8_to_bgra8888);
 TAVO_CSC_KERNEL(yuv444_to_rgb565);
 TAVO_CSC_KERNEL(yuv444_to_rgb565a8);
 TAVO_CSC_KERNEL(yuv444a8_to_rgb565a8);
+TAVO_CSC_KERNEL(yuv444a8_to_rgba5658);  // packed pixels; other layouts the reference
 TAVO_CSC_KERNEL(yuv444_to_r8g8b8);
 }  // namespace tavo::csc::x86
 

@@ -8,6 +8,43 @@ namespace ref = tavo::csc::ref;
 
 namespace {
 
+// Words beyond 10 bits: the headers promise nothing for them, but a vector kernel
+// still gives the reference's result, so that no input tells the builds apart. Rows
+// of every width to 70 at an odd address, random words mixed with the values at the
+// ends of the 10-bit, signed and unsigned 16-bit ranges.
+bool check_any_word(Checker &chk, const Kernel &k) {
+  if (!chk.want(std::string(k.name) + ", words beyond 10 bits")) return true;
+  constexpr uint16_t kEdges[] = {0, 511, 512, 1023, 1024, 32767, 32768, 33279, 65535};
+  Rng rng(0x10B17);
+  for (int w = 1; w <= 70; w++) {
+    constexpr int kH = 2;
+    const size_t n = size_t{3} * w * kH;
+    std::vector<uint8_t> in(2 * n + 1), want(2 * n + 1, kGuardByte), got(want);
+    for (size_t i = 0; i < n; i++) {
+      const uint32_t r = rng.u32();
+      const uint16_t word = (r & 3) == 0 ? kEdges[(r >> 2) % 9] : static_cast<uint16_t>(r >> 8);
+      in[1 + 2 * i] = static_cast<uint8_t>(word);
+      in[2 + 2 * i] = static_cast<uint8_t>(word >> 8);
+    }
+    auto planes = [&](std::vector<uint8_t> &b, void *(&p)[4]) {
+      for (size_t c = 0; c < 3; c++) p[c] = b.data() + 1 + 2 * c * w * kH;
+      p[3] = nullptr;
+    };
+    void *src[4], *dw[4], *dg[4];
+    planes(in, src);
+    planes(want, dw);
+    planes(got, dg);
+    const int pitch[4] = {w, w, w, 0};
+    k.reference(src, w, kH, pitch, 0, dw, w, kH, pitch, 0);
+    k.tested(src, w, kH, pitch, 0, dg, w, kH, pitch, 0);
+    if (want != got) {
+      chk.fail("width " + std::to_string(w) + ": differs from the reference");
+      return false;
+    }
+  }
+  return true;
+}
+
 void check_10bit(Checker &chk) {
   const Kernel kernels[] = {
       {"p410_to_r10g10b10", tavo_csc_p410_to_r10g10b10, ref::p410_to_r10g10b10, Fmt::kP410,
@@ -16,6 +53,8 @@ void check_10bit(Checker &chk) {
        Fmt::kP410, Op::kRgb10ToYuv10},
   };
   for (const Kernel &k : kernels) check_kernel(chk, k, conversion_cases());
+  for (const Kernel &k : kernels)
+    if (!check_any_word(chk, k)) return;
 }
 
 // Planes 0..2 always; plane 3 only with a source alpha plane and cs_dst 43.
@@ -102,8 +141,25 @@ void check_p010(Checker &chk) {
         }
       }
   }
-  if (check_empty_sizes(chk, tavo_csc_p010_to_yuv420, "kernel", Fmt::kP010, Fmt::kYuv420, 11))
-    check_empty_sizes(chk, ref::p010_to_yuv420, "reference", Fmt::kP010, Fmt::kYuv420, 11);
+  if (!check_empty_sizes(chk, tavo_csc_p010_to_yuv420, "kernel", Fmt::kP010, Fmt::kYuv420, 11) ||
+      !check_empty_sizes(chk, ref::p010_to_yuv420, "reference", Fmt::kP010, Fmt::kYuv420, 11) ||
+      !chk.benching())
+    return;
+  Case c;
+  c.w = 1280;
+  c.h = 720;
+  Rng rng(7);
+  Layout l;
+  l.w = c.w;
+  l.h = c.h;
+  const Picture src(Fmt::kP010, l, c, rng, true), dst(Fmt::kYuv420, l, c, rng, false);
+  const auto run = [&](tavo_fn_csc fn) {
+    return [&, fn] {
+      fn(src.addr(), c.w, c.h, src.stride(), 60, dst.addr(), c.w, c.h, dst.stride(), 11);
+    };
+  };
+  chk.bench("p010_to_yuv420 1280x720", double(c.w) * c.h, "px", run(tavo_csc_p010_to_yuv420),
+            run(ref::p010_to_yuv420));
 }
 
 }  // namespace
