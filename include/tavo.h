@@ -11,5 +11,6 @@
 #include "tavo/metric.h"
 #include "tavo/resize.h"
 #include "tavo/util.h"
+#include "tavo/video.h"
 
 #endif /* TAVO_H */
