@@ -18,49 +18,52 @@ extern "C" {
  * kernel's plane arrays; chroma planes of 4:2:0 layouts have (w + 1) / 2 columns and
  * (h + 1) / 2 rows, those of 4:2:2 (w + 1) / 2 columns and h rows, so that the last
  * chroma sample of an odd width or height covers the last column or row alone. */
-#define TAVO_VL_I420 1 /* planes Y, U, V; 8-bit samples */
-#define TAVO_VL_I422 2 /* planes Y, U, V; chroma half width, full height */
-#define TAVO_VL_I444 3 /* planes Y, U, V; chroma full size */
-#define TAVO_VL_I400 4 /* plane Y alone (gray); chroma taken as neutral */
-#define TAVO_VL_NV12 5 /* planes Y and interleaved U, V (U first) of 4:2:0 */
-#define TAVO_VL_NV21 6 /* planes Y and interleaved V, U (V first) of 4:2:0 */
-#define TAVO_VL_I010                                       \
-  7 /* planes Y, U, V of 4:2:0; 10 bits in the low bits of \
-       little-endian 16-bit samples */
-#define TAVO_VL_P010                                               \
-  8 /* planes Y and interleaved U, V of 4:2:0; 10 bits in the high \
-       bits of little-endian 16-bit samples (Android's             \
-       YCBCR_P010) */
-/* Packed RGB layouts, one plane (element 0). The byte orders are those of the colour
- * formats of the same names in tavo/buffer.h; alpha is written as 255 (3 for
- * RGBA1010102). */
-#define TAVO_VL_RGBA8888 16 /* bytes R, G, B, A */
-#define TAVO_VL_BGRA8888 17 /* bytes B, G, R, A */
-#define TAVO_VL_ARGB8888 18 /* bytes A, R, G, B */
-#define TAVO_VL_ABGR8888 19 /* bytes A, B, G, R */
-#define TAVO_VL_RGB888 20   /* bytes R, G, B */
-#define TAVO_VL_BGR888 21   /* bytes B, G, R */
-#define TAVO_VL_RGB565                                       \
-  22 /* little-endian 16-bit words, R in bits 15-11, G 10-5, \
-        B 4-0 */
-#define TAVO_VL_RGBA1010102                                 \
-  23 /* little-endian 32-bit words, R in bits 0-9, G 10-19, \
-        B 20-29, A 30-31 (Android's RGBA_1010102) */
+/* Y, U, V planes of 8-bit samples: I420 (chroma half width and height), I422 (half
+ * width, full height), I444 (full size); I400 is the Y plane alone (gray), whose
+ * chroma is taken as neutral. */
+#define TAVO_VL_I420 1
+#define TAVO_VL_I422 2
+#define TAVO_VL_I444 3
+#define TAVO_VL_I400 4
+/* 4:2:0 with a Y plane and one plane of interleaved chroma: U first (NV12) or V
+ * first (NV21). */
+#define TAVO_VL_NV12 5
+#define TAVO_VL_NV21 6
+/* 10-bit 4:2:0 in little-endian 16-bit samples: I010 is planar Y, U, V with the bits
+ * in the low bits of each sample; P010 is Y and interleaved U, V with the bits in
+ * the high bits (Android's YCBCR_P010). */
+#define TAVO_VL_I010 7
+#define TAVO_VL_P010 8
+/* Packed RGB, one plane (element 0). The byte orders are those of the colour formats
+ * of the same names in tavo/buffer.h, alpha written as 255: RGBA8888 is the bytes R,
+ * G, B, A; BGRA8888 B, G, R, A; ARGB8888 A, R, G, B; ABGR8888 A, B, G, R; RGB888 R, G,
+ * B; BGR888 B, G, R. RGB565 is little-endian 16-bit words with R in bits 15-11, G in
+ * 10-5 and B in 4-0. RGBA1010102 is little-endian 32-bit words with R in bits 0-9, G
+ * in 10-19, B in 20-29 and alpha 3 in 30-31 (Android's RGBA_1010102). */
+#define TAVO_VL_RGBA8888 16
+#define TAVO_VL_BGRA8888 17
+#define TAVO_VL_ARGB8888 18
+#define TAVO_VL_ABGR8888 19
+#define TAVO_VL_RGB888 20
+#define TAVO_VL_BGR888 21
+#define TAVO_VL_RGB565 22
+#define TAVO_VL_RGBA1010102 23
 
 /* ---- Colour description --------------------------------------------------------*/
-#define TAVO_MATRIX_BT601 0  /* Kr 0.299, Kb 0.114 */
-#define TAVO_MATRIX_BT709 1  /* Kr 0.2126, Kb 0.0722 */
-#define TAVO_MATRIX_BT2020 2 /* Kr 0.2627, Kb 0.0593 (non-constant luminance) */
-
-#define TAVO_RANGE_LIMITED 0 /* luma 16-235, chroma 16-240 (times 4 at 10 bits) */
-#define TAVO_RANGE_FULL 1    /* luma 0-255, chroma 0-255 centred on 128 */
-
-#define TAVO_CHROMA_NEAREST                             \
-  0 /* each chroma sample serves its 2x2 (4:2:0) or 2x1 \
-       (4:2:2) pixels */
-#define TAVO_CHROMA_LINEAR                                   \
-  1 /* chroma interpolated where H.264, HEVC and AV1 site it \
-       by default (see the arithmetic below) */
+/* Matrices, by Kr and Kb: BT.601 0.299 and 0.114, BT.709 0.2126 and 0.0722, BT.2020
+ * (non-constant luminance) 0.2627 and 0.0593. */
+#define TAVO_MATRIX_BT601 0
+#define TAVO_MATRIX_BT709 1
+#define TAVO_MATRIX_BT2020 2
+/* Ranges: limited is luma 16-235 and chroma 16-240 (times 4 at 10 bits), full is 0-255
+ * (0-1023) with chroma centred on 128 (512). */
+#define TAVO_RANGE_LIMITED 0
+#define TAVO_RANGE_FULL 1
+/* Chroma upsampling of 4:2:0 and 4:2:2 sources: nearest, where each chroma sample
+ * serves its 2x2 (4:2:0) or 2x1 (4:2:2) pixels, or linear, for chroma sited where
+ * H.264, HEVC and AV1 put it by default (the arithmetic is given below). */
+#define TAVO_CHROMA_NEAREST 0
+#define TAVO_CHROMA_LINEAR 1
 
 /* The colour description of a conversion. chroma is read for 4:2:0 and 4:2:2
  * sources only. */
