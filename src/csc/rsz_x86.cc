@@ -13,7 +13,6 @@ namespace tavo::csc::x86 {
 namespace {
 
 using common::x86::Columns;
-using common::x86::kStrip;
 using common::x86::Strip;
 using common::x86::vsum;
 using scaled::Alpha;
@@ -49,6 +48,7 @@ TAVO_INLINE __m256i samples(V256, const uint16_t *t, const uint16_t *d, __m256i 
 template <class K>
 struct Planes {
   static constexpr int kPlanes = K::kPlanes;
+  static constexpr int kStrip = Strip<1>::kMax;
   const Frame &f;
   Strip<1> strip;
   alignas(32) uint16_t h[2][kPlanes][kStrip + 8];
