@@ -23,8 +23,16 @@
 
 namespace tavo::common::x86 {
 
-// Outputs per strip of the plan: the plans and the H rows of a strip stay in L1.
-constexpr int kStrip = 2048;
+// Outputs per strip of the plan for pixels of kBytes bytes. The plan and the two H
+// rows of a strip live on the caller's stack, so the strip bounds the stack a call
+// takes, whatever the width: a library called on decoders' threads (Android's and
+// musl's small stacks) should take a few kilobytes. Per output the plan takes 9.5
+// bytes for 1-byte pixels, 14 for 2-byte and 23 for 3- and 4-byte ones, and the H
+// rows 4 bytes per channel: 4-byte pixels take 10 KB at 256 outputs, the scaled
+// conversions' four 1-byte planes 13 KB at 512, every kernel below 14 KB. Rows cut
+// this short cost little: the planning is per output either way.
+template <int kBytes>
+constexpr int kStrip = kBytes == 1 ? 512 : 256;
 
 TAVO_INLINE __m128i load128(const void *p) {
   return _mm_loadu_si128(static_cast<const __m128i *>(p));
@@ -57,10 +65,11 @@ template <int kBytes>
 struct Strip {
   static constexpr int kPer = kBytes == 1 ? 8 : kBytes == 2 ? 4 : 2;
   static constexpr int kReach = (16 + kBytes - 1) / kBytes;  // pixels a window load touches
-  static constexpr int kBlocks = kStrip / kPer;
+  static constexpr int kMax = kStrip<kBytes>;
+  static constexpr int kBlocks = kMax / kPer;
   int i0, n, blocks, tap;
-  int32_t x[kStrip];
-  uint8_t a[kStrip];
+  int32_t x[kMax];
+  uint8_t a[kMax];
   int32_t base[kBlocks];  // the window's first pixel, or -1 for a block done output by output
   alignas(32) uint8_t mask[kBlocks][16];
   alignas(32) uint8_t wts[kBlocks][16];
@@ -113,7 +122,7 @@ TAVO_INLINE void block_h_scalar(const Strip<kBytes> &s, int b, const uint8_t *ro
 }
 
 // H of the strip's outputs from one source row, channels interleaved: h[kBytes * k + ch]
-// for output i0 + k. h holds kStrip * kBytes + 8 values (a block of 3-byte pixels
+// for output i0 + k. h holds kStrip<kBytes> * kBytes + 8 values (a block of 3-byte pixels
 // writes two lanes past its six).
 template <int kBytes>
 TAVO_INLINE void row_h(const Strip<kBytes> &s, const uint8_t *row, uint16_t *h) {

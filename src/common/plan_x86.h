@@ -1,4 +1,4 @@
-// The x86-64 picture loop: the columns cut into strips of nearly equal width, each
+// The x86-64 picture loop: the columns cut into strips of up to Fn::kStrip outputs, each
 // planned once (gather_x86.h) and followed down every output row. Each output row
 // blends the H rows of its two source rows; the last two H rows are kept, so a
 // source row shared by consecutive output rows (every enlargement) is filtered once.
@@ -43,18 +43,21 @@ struct RowCache {
   }
 };
 
-// Strips of at least 16 outputs (w >= 16) and at most kStrip.
-struct Strips {
-  int count, width;
-  explicit Strips(int w) : count((w + kStrip - 1) / kStrip), width((w + count - 1) / count) {}
-};
+// The outputs of the strip that starts at output i0 of w >= 16, for strips of at most
+// kMax: kMax, except that the last two strips share what is left when the last would
+// have fewer than 16 (the kernels end every strip with a 16-output step that overlaps
+// the one before).
+TAVO_INLINE int strip_outputs(int w, int i0, int kMax) {
+  const int left = w - i0;
+  if (left <= kMax) return left;
+  return left - kMax < 16 ? left - 16 : kMax;
+}
 
 // Rows 0 .. h - 1 of a picture of at least 16 columns whose rows lie at ay.
 template <class Fn>
 void picture(const Columns &c, const Axis &ay, int h, Fn &fn) {
-  const Strips strips(c.w);
-  for (int i0 = 0; i0 < c.w; i0 += strips.width) {
-    const int n = c.w - i0 < strips.width ? c.w - i0 : strips.width;
+  for (int i0 = 0, n; i0 < c.w; i0 += n) {
+    n = strip_outputs(c.w, i0, Fn::kStrip);
     fn.plan(c, i0, n);
     RowCache cache;
     uint32_t v = 0;

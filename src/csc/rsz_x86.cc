@@ -1,108 +1,54 @@
 // x86-64 scaled conversions: each plane filtered along the columns once per source
 // row (common/gather_x86.h, plan_x86.h), the planes' rows blended vertically 16
-// outputs at a time, converted in 16-bit lanes and stored as whole pixels or rgb565.
-// Pictures narrower than 16 outputs take the reference rows.
+// outputs at a time (32 at level 3) and narrowed to bytes, then converted and stored
+// by the unscaled conversions' core and stores (csc/yuv2rgb_x86.h, rows_x86.h), so one
+// BT.601 formula serves both. Pictures narrower than 16 outputs take the reference
+// rows.
 #include "csc/rsz_x86.h"
 
 #include "common/plan_x86.h"
+#include "csc/yuv2rgb_x86.h"
 
 namespace tavo::csc::x86 {
 namespace {
 
 using common::x86::Columns;
-using common::x86::kStrip;
-using common::x86::load128;
-using common::x86::store128;
 using common::x86::Strip;
 using common::x86::vsum;
 using scaled::Alpha;
 using scaled::Dst;
 using scaled::Frame;
+using scaled::Kind;
 using scaled::Src;
 
-// Full-range BT.601 of eight samples in 16-bit lanes, as csc/pixel.h defines it,
-// unclamped (the packing to bytes clamps). Each product of yuv_to_rgb is split as
-// 256 c + r with a small r: (256 c v + r v + 128) >> 8 = c v + ((r v + 128) >> 8), and
-// r v + 128 fits 16 bits where 359 v, 454 u and 88 u + 183 v do not.
-// The unscaled conversions have the same arithmetic (csc/yuv2rgb_x86.h): one core
-// should serve both.
-struct Rgb16 {
-  __m128i r, g, b;
+// The colour space of a kind, which the whole-pixel stores of rows_x86.h take.
+template <class K>
+struct CsOf;
+template <Src S, Alpha A, Dst D, int kCs>
+struct CsOf<Kind<S, A, D, kCs>> {
+  static constexpr int kValue = kCs;
 };
-TAVO_INLINE Rgb16 yuv_to_rgb16(__m128i y, __m128i u, __m128i v) {
-  const __m128i half = _mm_set1_epi16(128);
-  u = _mm_sub_epi16(u, half);
-  v = _mm_sub_epi16(v, half);
-  const __m128i tr =
-      _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(103)), half), 8);
-  const __m128i tb =
-      _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(u, _mm_set1_epi16(198)), half), 8);
-  // 88 u + 183 v = 256 v + (88 u - 73 v)
-  const __m128i uv =
-      _mm_sub_epi16(_mm_mullo_epi16(u, _mm_set1_epi16(88)), _mm_mullo_epi16(v, _mm_set1_epi16(73)));
-  const __m128i tg = _mm_add_epi16(v, _mm_srai_epi16(_mm_add_epi16(uv, half), 8));
-  return Rgb16{_mm_add_epi16(y, _mm_add_epi16(v, tr)), _mm_sub_epi16(y, tg),
-               _mm_add_epi16(y, _mm_add_epi16(u, tb))};
-}
 
+// V::kBytes interpolated 8-bit samples from two H rows at vertical phase bv: each sum
+// is below 2^14, so shifted back it is a byte and the pack does not clamp.
+TAVO_INLINE __m128i samples(V128, const uint16_t *t, const uint16_t *d, __m128i bv) {
+  return _mm_packus_epi16(_mm_srli_epi16(vsum(t, d, bv), 6),
+                          _mm_srli_epi16(vsum(t + 8, d + 8, bv), 6));
+}
 #if TAVO_X86_LEVEL >= 3
-// The same on sixteen samples.
-struct Rgb16x2 {
-  __m256i r, g, b;
-};
-TAVO_INLINE Rgb16x2 yuv_to_rgb16(__m256i y, __m256i u, __m256i v) {
-  const __m256i half = _mm256_set1_epi16(128);
-  u = _mm256_sub_epi16(u, half);
-  v = _mm256_sub_epi16(v, half);
-  const __m256i tr =
-      _mm256_srai_epi16(_mm256_add_epi16(_mm256_mullo_epi16(v, _mm256_set1_epi16(103)), half), 8);
-  const __m256i tb =
-      _mm256_srai_epi16(_mm256_add_epi16(_mm256_mullo_epi16(u, _mm256_set1_epi16(198)), half), 8);
-  const __m256i uv = _mm256_sub_epi16(_mm256_mullo_epi16(u, _mm256_set1_epi16(88)),
-                                      _mm256_mullo_epi16(v, _mm256_set1_epi16(73)));
-  const __m256i tg = _mm256_add_epi16(v, _mm256_srai_epi16(_mm256_add_epi16(uv, half), 8));
-  return Rgb16x2{_mm256_add_epi16(y, _mm256_add_epi16(v, tr)), _mm256_sub_epi16(y, tg),
-                 _mm256_add_epi16(y, _mm256_add_epi16(u, tb))};
-}
-
-// Sixteen 16-bit lanes clamped to bytes.
-TAVO_INLINE __m128i pack_bytes(__m256i x) {
-  return _mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1));
+TAVO_INLINE __m256i samples(V256, const uint16_t *t, const uint16_t *d, __m256i bv) {
+  const __m256i lo = _mm256_srli_epi16(vsum(t, d, bv), 6);
+  const __m256i hi = _mm256_srli_epi16(vsum(t + 16, d + 16, bv), 6);
+  // The pack works within halves: the quarters come out 0, 2, 1, 3.
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
 }
 #endif
-
-// 16 whole pixels of the byte order o from the components c (R, G, B, A).
-template <int kBytes>
-TAVO_INLINE void store_whole(uint8_t *p, const __m128i *q) {
-  const __m128i alpha = kBytes == 4 ? q[3] : _mm_setzero_si128();
-  const __m128i lo01 = _mm_unpacklo_epi8(q[0], q[1]), hi01 = _mm_unpackhi_epi8(q[0], q[1]);
-  const __m128i lo23 = _mm_unpacklo_epi8(q[2], alpha), hi23 = _mm_unpackhi_epi8(q[2], alpha);
-  __m128i px[4] = {_mm_unpacklo_epi16(lo01, lo23), _mm_unpackhi_epi16(lo01, lo23),
-                   _mm_unpacklo_epi16(hi01, hi23), _mm_unpackhi_epi16(hi01, hi23)};
-  if constexpr (kBytes == 4) {
-    for (int k = 0; k < 4; k++) store128(p + 16 * k, px[k]);
-  } else {
-    // Each group of four pixels drops its fourth bytes, then the 12-byte groups join.
-    const __m128i squeeze = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    for (int k = 0; k < 4; k++) px[k] = _mm_shuffle_epi8(px[k], squeeze);
-    store128(p, _mm_or_si128(px[0], _mm_slli_si128(px[1], 12)));
-    store128(p + 16, _mm_or_si128(_mm_srli_si128(px[1], 4), _mm_slli_si128(px[2], 8)));
-    store128(p + 32, _mm_or_si128(_mm_srli_si128(px[2], 8), _mm_slli_si128(px[3], 4)));
-  }
-}
-
-// rgb565 of eight pixels from bytes in 16-bit lanes: R's top 5 bits, G's top 6, B's
-// top 5.
-TAVO_INLINE __m128i pack565(__m128i r, __m128i g, __m128i b) {
-  const __m128i hi = _mm_slli_epi16(_mm_and_si128(r, _mm_set1_epi16(0xF8)), 8);
-  const __m128i mid = _mm_slli_epi16(_mm_and_si128(g, _mm_set1_epi16(0xFC)), 3);
-  return _mm_or_si128(_mm_or_si128(hi, mid), _mm_srli_epi16(b, 3));
-}
 
 // The row functor of plan_x86.h for kind K: H rows of every plane in two slots.
 template <class K>
 struct Planes {
   static constexpr int kPlanes = K::kPlanes;
+  static constexpr int kStrip = Strip<1>::kMax;
   const Frame &f;
   Strip<1> strip;
   alignas(32) uint16_t h[2][kPlanes][kStrip + 8];
@@ -113,63 +59,40 @@ struct Planes {
     for (int p = 0; p < kPlanes; p++)
       common::x86::row_h(strip, f.planes[p] + y * f.s_src[p], h[slot][p]);
   }
+  // The strip's outputs of row j, in the widest steps that fit; the last step ends at
+  // the strip's end, overlapping the one before (a strip has at least 16 outputs).
   TAVO_INLINE void emit(int j, int top, int bot, int b) {
     uint8_t *out = f.out0 + j * f.out_stride;
     uint8_t *alpha = f.alpha0 ? f.alpha0 + j * f.alpha_stride : nullptr;
-    const __m128i bv = _mm_set1_epi16(static_cast<int16_t>(b));
     const int n = strip.n;
     int k = 0;
-    for (; k + 16 <= n; k += 16) block(top, bot, bv, k, out, alpha);
-    if (k < n) block(top, bot, bv, n - 16, out, alpha);
-  }
-  // Outputs i0 + k .. i0 + k + 15.
-  TAVO_INLINE void block(int top, int bot, __m128i bv, int k, uint8_t *out, uint8_t *alpha) {
-    // The components of the 16 outputs as bytes, clamped.
-    __m128i c[4];
 #if TAVO_X86_LEVEL >= 3
-    __m256i s[4];
-    const __m256i b32 = _mm256_broadcastsi128_si256(bv);
-    for (int p = 0; p < kPlanes; p++)
-      s[p] = _mm256_srli_epi16(vsum(h[top][p] + k, h[bot][p] + k, b32), 6);
-    if constexpr (K::kSrc == Src::kYuv) {
-      const Rgb16x2 x = yuv_to_rgb16(s[0], s[1], s[2]);
-      c[0] = pack_bytes(x.r), c[1] = pack_bytes(x.g), c[2] = pack_bytes(x.b);
-    } else {
-      c[0] = pack_bytes(s[0]), c[1] = pack_bytes(s[1]), c[2] = pack_bytes(s[2]);
-    }
-    c[3] = K::kAlpha == Alpha::kPlane ? pack_bytes(s[3]) : _mm_set1_epi8(static_cast<char>(0xFF));
-#else
-    __m128i s[4][2];
-    for (int p = 0; p < kPlanes; p++)
-      for (int q = 0; q < 2; q++)
-        s[p][q] = _mm_srli_epi16(vsum(h[top][p] + k + 8 * q, h[bot][p] + k + 8 * q, bv), 6);
-    if constexpr (K::kSrc == Src::kYuv) {
-      const Rgb16 lo = yuv_to_rgb16(s[0][0], s[1][0], s[2][0]);
-      const Rgb16 hi = yuv_to_rgb16(s[0][1], s[1][1], s[2][1]);
-      c[0] = _mm_packus_epi16(lo.r, hi.r), c[1] = _mm_packus_epi16(lo.g, hi.g);
-      c[2] = _mm_packus_epi16(lo.b, hi.b);
-    } else {
-      for (int p = 0; p < 3; p++) c[p] = _mm_packus_epi16(s[p][0], s[p][1]);
-    }
-    c[3] = K::kAlpha == Alpha::kPlane ? _mm_packus_epi16(s[3][0], s[3][1])
-                                      : _mm_set1_epi8(static_cast<char>(0xFF));
+    for (; k + 32 <= n; k += 32) block(V256{}, top, bot, b, k, out, alpha);
 #endif
-    const __m128i a8 = c[3];
+    for (; k + 16 <= n; k += 16) block(V128{}, top, bot, b, k, out, alpha);
+    if (k < n) block(V128{}, top, bot, b, n - 16, out, alpha);
+  }
+  // Outputs i0 + k .. i0 + k + V::kBytes - 1: the planes' samples narrowed to bytes,
+  // then converted by the unscaled conversions' core, as the reference samples and
+  // then converts.
+  template <typename V>
+  TAVO_INLINE void block(V, int top, int bot, int b, int k, uint8_t *out, uint8_t *alpha) {
+    using T = typename V::T;
+    const T bv = V::set16(b);
+    T s[4];
+    for (int p = 0; p < kPlanes; p++) s[p] = samples(V{}, h[top][p] + k, h[bot][p] + k, bv);
+    T r = s[0], g = s[1], bl = s[2];
+    if constexpr (K::kSrc == Src::kYuv) {
+      const RgbV<V> c = convert(V{}, s[0], s[1], s[2]);
+      r = c.r, g = c.g, bl = c.b;
+    }
+    const T a = K::kAlpha == Alpha::kPlane ? s[3] : V::set8(0xFF);
     const int i = strip.i0 + k;
     if constexpr (K::kDst == Dst::kWhole) {
-      constexpr PixelOrder o = K::kOrder;
-      const __m128i q[4] = {c[o.component[0]], c[o.component[1]], c[o.component[2]],
-                            c[o.component[3]]};
-      store_whole<o.bytes>(out + o.bytes * i, q);
+      store_whole<CsOf<K>::kValue>(V{}, out + K::kOrder.bytes * i, r, g, bl, a);
     } else {
-      // Clamped to bytes first: pack565 takes the components' top bits.
-      const __m128i zero = _mm_setzero_si128();
-      const __m128i r8 = c[0], g8 = c[1], b8 = c[2];
-      store128(out + 2 * i, pack565(_mm_unpacklo_epi8(r8, zero), _mm_unpacklo_epi8(g8, zero),
-                                    _mm_unpacklo_epi8(b8, zero)));
-      store128(out + 2 * i + 16, pack565(_mm_unpackhi_epi8(r8, zero), _mm_unpackhi_epi8(g8, zero),
-                                         _mm_unpackhi_epi8(b8, zero)));
-      if constexpr (K::kAlpha != Alpha::kNone) store128(alpha + i, a8);
+      store565(V{}, out + 2 * i, r, g, bl);
+      if constexpr (K::kAlpha != Alpha::kNone) V::store(alpha + i, a);
     }
   }
 };

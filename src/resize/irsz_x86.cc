@@ -18,7 +18,7 @@ namespace {
 template <int kBytes>
 struct Whole {
   using Plan = Strip<kBytes>;
-  static constexpr int kH = kStrip * kBytes + 8;
+  static constexpr int kH = Plan::kMax * kBytes + 8;
   static TAVO_INLINE void row_h(const Plan &s, const uint8_t *row, uint16_t *h) {
     common::x86::row_h(s, row, h);
   }
@@ -28,12 +28,13 @@ struct Whole {
   }
 };
 
-// 5-6-5 out: H in three channel rows of kStrip values, the sums' top 5, 6 and 5 bits
+// 5-6-5 out: H in three channel rows of kN values, the sums' top 5, 6 and 5 bits
 // (each sum is below 2^14) packed eight outputs at a time.
 template <class Taps>
 struct To565 {
   using Plan = Strip<Taps::kBytes>;
-  static constexpr int kH = 3 * kStrip;
+  static constexpr int kN = Plan::kMax;
+  static constexpr int kH = 3 * kN;
   static TAVO_INLINE void row_h(const Plan &s, const uint8_t *row, uint16_t *h) {
     for (int k = 0; k < s.n; k++) {
       const int x = s.x[k], a = s.a[k];
@@ -41,13 +42,13 @@ struct To565 {
       Taps::taps(row, x, p0);
       Taps::taps(row, x + s.tap, p1);
       for (int ch = 0; ch < 3; ch++)
-        h[ch * kStrip + k] = static_cast<uint16_t>((8 - a) * p0[ch] + a * p1[ch]);
+        h[ch * kN + k] = static_cast<uint16_t>((8 - a) * p0[ch] + a * p1[ch]);
     }
   }
   static TAVO_INLINE void pack8(const uint16_t *t, const uint16_t *d, __m128i b, uint8_t *out) {
     const __m128i r = _mm_srli_epi16(vsum(t, d, b), 9);
-    const __m128i g = _mm_srli_epi16(vsum(t + kStrip, d + kStrip, b), 8);
-    const __m128i bl = _mm_srli_epi16(vsum(t + 2 * kStrip, d + 2 * kStrip, b), 9);
+    const __m128i g = _mm_srli_epi16(vsum(t + kN, d + kN, b), 8);
+    const __m128i bl = _mm_srli_epi16(vsum(t + 2 * kN, d + 2 * kN, b), 9);
     store128(out, _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), bl));
   }
   static TAVO_INLINE void emit(const Plan &s, const uint16_t *t, const uint16_t *d, int b,
@@ -80,6 +81,7 @@ struct Fields565 {
 // The row functor of plan_x86.h for layout F; rows(y) gives source row y.
 template <class F, class Rows>
 struct Filter {
+  static constexpr int kStrip = F::Plan::kMax;
   Rows rows;
   typename F::Plan strip;
   alignas(32) uint16_t h[2][F::kH];
@@ -122,9 +124,9 @@ void line(const void *const src[2], const unsigned char *wt, int w, int shift, i
   fn.rows = TwoRows{static_cast<const uint8_t *>(src[0]), static_cast<const uint8_t *>(src[1])};
   fn.out = static_cast<uint8_t *>(dst);
   fn.s_dst = 0;
-  const Strips strips(w);
-  for (int i0 = 0; i0 < w; i0 += strips.width) {
-    fn.plan(c, i0, w - i0 < strips.width ? w - i0 : strips.width);
+  for (int i0 = 0, n; i0 < w; i0 += n) {
+    n = strip_outputs(w, i0, fn.kStrip);
+    fn.plan(c, i0, n);
     fn.hrow(0, 0);
     if (b) fn.hrow(1, 1);
     fn.emit(0, 0, b ? 1 : 0, b);

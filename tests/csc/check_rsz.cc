@@ -192,7 +192,10 @@ void check_kernels(Checker &chk) {
                              {2048, 3, 512, 2},
                              {700, 3, 699, 2},
                              {2600, 2, 1300, 1},
-                             // more than one strip of 2048 outputs (x86)
+                             // more than one x86 strip of 256 outputs, the
+                             // last ones short
+                             {522, 3, 261, 2},
+                             {400, 3, 527, 4},
                              {4200, 3, 2100, 2},
                              {1500, 3, 4500, 5}};
   Rng pick(91);

@@ -121,7 +121,11 @@ void check_line_runs(Checker &chk) {
                {3986, 2000},
                {3841, 1920},
                {258, 129},
-               // rows that the x86 kernels cut into strips of at most 2048 outputs
+               // rows that the x86 kernels cut into strips of 256 outputs, some
+               // ending in fewer than 16 that the last two strips share
+               {522, 261},
+               {1054, 527},
+               {300, 272},
                {4100, 2050},
                {2000, 4300}};
   for (const LineKernel &k : kLines) {
@@ -233,7 +237,10 @@ void check_fulls(Checker &chk) {
                                {1001, 5, 1000, 4},
                                {1920, 4, 1280, 3},
                                {640, 3, 1280, 5},
-                               // more than one strip of 2048 outputs (x86)
+                               // more than one x86 strip of 256 outputs, the
+                               // last ones short
+                               {522, 4, 261, 3},
+                               {400, 3, 527, 4},
                                {4200, 5, 2100, 3},
                                {1500, 4, 4500, 7}};
   for (const FullKernel &k : kFulls) {
