@@ -93,7 +93,6 @@ uint8_t cr(const Coeffs &k, Rgb p) {
 // The byte offsets of R, G and B in a pixel of kBytes bytes.
 template <int kBytes, int kR, int kG, int kB>
 struct Bytes {
-  static constexpr int kSize = kBytes;
   static Rgb read(const uint8_t *row, int x) {
     const uint8_t *p = row + ptrdiff_t{kBytes} * x;
     return {p[kR], p[kG], p[kB]};
@@ -101,7 +100,6 @@ struct Bytes {
 };
 // Little-endian 5-6-5 words, each channel widened by repeating its top bits.
 struct Rgb565 {
-  static constexpr int kSize = 2;
   static Rgb read(const uint8_t *row, int x) {
     const unsigned v = load<uint16_t>(row + 2 * ptrdiff_t{x});
     const unsigned r = v >> 11, g = (v >> 5) & 63, b = v & 31;
