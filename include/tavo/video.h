@@ -90,6 +90,124 @@ typedef void (*tavo_fn_video)(const void *const src[3], const int s_src[3], void
 TAVO_API tavo_fn_video tavo_video_get_fn(int src_layout, int dst_layout, const tavo_vcolor *color,
                                          int *err);
 
+/* ---- Packed RGB to YUV (the encoder's direction) -------------------------------
+ * Sources RGBA8888, BGRA8888, ARGB8888, ABGR8888, RGB888, BGR888 and RGB565 (one
+ * plane, element 0; alpha is not read); destinations I420, NV12, NV21 and I444 (8
+ * bits). RGB565 widens each channel to 8 bits by repeating its top bits below it: R
+ * and B as (c << 3) | (c >> 2), G as (c << 2) | (c >> 4), so that 0 and the maximum
+ * become 0 and 255. Pitches are in bytes and used as given, also for RGB565.
+ *
+ * The arithmetic, with Kr and Kb of the matrix, Kg = 1 - Kr - Kb, and the range's
+ * factors fy = 219/255, fc = 224/255 and offset 16 (limited) or fy = fc = 1 and
+ * offset 0 (full):
+ *   Y  = offset + fy (Kr R + Kg G + Kb B)
+ *   Cb = 128 + fc (B - Y') / (2 (1 - Kb)),  Cr = 128 + fc (R - Y') / (2 (1 - Kr))
+ * where Y' = Kr R + Kg G + Kb B. Each is computed in fixed point with coefficients
+ * scaled by 2^15 (each fits a signed 16-bit lane, and a sum of three products with
+ * 8-bit samples a 32-bit one): the R and B coefficients are the real ones times 2^15
+ * rounded to nearest (halves away from zero); the G coefficient of Y is round(fy *
+ * 2^15) less the other two, so that white gives exactly 235 (limited) or 255 (full),
+ * and those of Cb and Cr are minus the sum of the other two, so that every gray gives
+ * exactly 128. The result is (cR R + cG G + cB B + (offset << 15) + (1 << 14)) >> 15,
+ * the shift arithmetic, clamped to 0..255 (full-range saturated blue and red reach
+ * 255.5). Against the real-valued formula rounded to nearest and clamped, every
+ * sample is within 1; more than 99.7% of all 2^24 colours are equal in each plane.
+ *
+ * 4:2:0 destinations: Y is computed at every pixel; the chroma sample of the 2x2
+ * pixels (2i, 2j) to (2i + 1, 2j + 1) is the formula above applied to the rounded
+ * mean of their R, G and B, per channel (a + b + c + d + 2) >> 2. An odd last column
+ * or row pairs a pixel with itself: its two (or one) pixels each count twice (or four
+ * times) in the same mean. The planes: I420 Y, U, V; NV12 Y and U, V interleaved (U
+ * first); NV21 Y and V, U interleaved; I444 Y, U, V at full size. Elements of src,
+ * s_src, dst and s_dst beyond those planes are not read. */
+
+/* Kernels of the pairs above, named tavo_video_<source>_to_<destination>; each is
+ * the function tavo_video_get_fn returns for its pair. */
+TAVO_API void tavo_video_rgba8888_to_i420(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_rgba8888_to_nv12(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_rgba8888_to_nv21(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_rgba8888_to_i444(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_bgra8888_to_i420(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_bgra8888_to_nv12(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_bgra8888_to_nv21(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_bgra8888_to_i444(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_argb8888_to_i420(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_argb8888_to_nv12(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_argb8888_to_nv21(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_argb8888_to_i444(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_abgr8888_to_i420(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_abgr8888_to_nv12(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_abgr8888_to_nv21(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_abgr8888_to_i444(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb888_to_i420(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb888_to_nv12(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb888_to_nv21(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb888_to_i444(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_bgr888_to_i420(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_bgr888_to_nv12(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_bgr888_to_nv21(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_bgr888_to_i444(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb565_to_i420(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb565_to_nv12(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb565_to_nv21(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_rgb565_to_i444(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,235 @@
+// Packed RGB to YUV, the reference: one pixel (I444) or one 2x2 block (4:2:0) at a
+// time, in the fixed point that tavo/video.h describes. A vector version computes the
+// same sums in 16-bit coefficient lanes and 32-bit accumulators.
+#include "video/to_yuv_ref.h"
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "base/common.h"
+#include "video/matrix.h"
+
+namespace tavo::video::ref {
+namespace {
+
+constexpr int kShift = 15;  // coefficients in units of 2^-15
+
+// num / den rounded to nearest, halves away from zero (den > 0).
+constexpr int div_round(int64_t num, int64_t den) {
+  return static_cast<int>(num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den)));
+}
+
+// The coefficients of one matrix and range: Y = (yr R + yg G + yb B + y_bias) >> 15,
+// and likewise Cb (u*) and Cr (v*) around 128.
+struct Coeffs {
+  int yr, yg, yb, ur, ug, ub, vr, vg, vb, y_bias, c_bias;
+};
+
+// Kr and Kb come in units of 1/10000 (matrix.h); the range scales luma by 219/255 and
+// chroma by 224/255 when limited.
+constexpr Coeffs make_coeffs(Matrix m, bool full) {
+  const int64_t s = int64_t{1} << kShift;
+  const int64_t fy_num = full ? 255 : 219, fc_num = full ? 255 : 224;
+  const int yr = div_round(m.kr * fy_num * s, 10000 * 255);
+  const int yb = div_round(m.kb * fy_num * s, 10000 * 255);
+  const int y_total = div_round(fy_num * s, 255);
+  // Cb = fc (B - Y') / (2 (1 - Kb)): B's weight is fc / 2, R's -fc Kr / (2 (1 - Kb)).
+  const int ub = div_round(fc_num * s, 2 * 255);
+  const int ur = div_round(-m.kr * fc_num * s, 2 * (10000 - m.kb) * 255);
+  const int vr = ub;
+  const int vb = div_round(-m.kb * fc_num * s, 2 * (10000 - m.kr) * 255);
+  const int half = 1 << (kShift - 1);
+  return {yr,
+          y_total - yr - yb,
+          yb,
+          ur,
+          -ub - ur,
+          ub,
+          vr,
+          -vr - vb,
+          vb,
+          ((full ? 0 : 16) << kShift) + half,
+          (128 << kShift) + half};
+}
+
+constexpr Coeffs kCoeffs[3][2] = {
+    {make_coeffs(kMatrices[0], false), make_coeffs(kMatrices[0], true)},
+    {make_coeffs(kMatrices[1], false), make_coeffs(kMatrices[1], true)},
+    {make_coeffs(kMatrices[2], false), make_coeffs(kMatrices[2], true)},
+};
+
+// Every coefficient fits a signed 16-bit lane.
+constexpr bool fits16(const Coeffs &c) {
+  const int v[] = {c.yr, c.yg, c.yb, c.ur, c.ug, c.ub, c.vr, c.vg, c.vb};
+  for (int x : v)
+    if (x < -32768 || x > 32767) return false;
+  return true;
+}
+static_assert(fits16(kCoeffs[0][0]) && fits16(kCoeffs[0][1]) && fits16(kCoeffs[1][0]) &&
+                  fits16(kCoeffs[1][1]) && fits16(kCoeffs[2][0]) && fits16(kCoeffs[2][1]),
+              "coefficients must fit 16-bit lanes");
+// BT.601 limited range, as the header's derivation gives it.
+static_assert(kCoeffs[0][0].yr == 8414 && kCoeffs[0][0].yg == 16520 && kCoeffs[0][0].yb == 3208 &&
+                  kCoeffs[0][0].ur == -4857 && kCoeffs[0][0].ub == 14392 &&
+                  kCoeffs[0][0].vb == -2341,
+              "BT.601 limited coefficients");
+
+struct Rgb {
+  int r, g, b;
+};
+
+constexpr uint8_t clamp255(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+uint8_t luma(const Coeffs &k, Rgb p) {
+  return clamp255((k.yr * p.r + k.yg * p.g + k.yb * p.b + k.y_bias) >> kShift);
+}
+uint8_t cb(const Coeffs &k, Rgb p) {
+  return clamp255((k.ur * p.r + k.ug * p.g + k.ub * p.b + k.c_bias) >> kShift);
+}
+uint8_t cr(const Coeffs &k, Rgb p) {
+  return clamp255((k.vr * p.r + k.vg * p.g + k.vb * p.b + k.c_bias) >> kShift);
+}
+
+// The byte offsets of R, G and B in a pixel of kBytes bytes.
+template <int kBytes, int kR, int kG, int kB>
+struct Bytes {
+  static Rgb read(const uint8_t *row, int x) {
+    const uint8_t *p = row + ptrdiff_t{kBytes} * x;
+    return {p[kR], p[kG], p[kB]};
+  }
+};
+// Little-endian 5-6-5 words, each channel widened by repeating its top bits.
+struct Rgb565 {
+  static Rgb read(const uint8_t *row, int x) {
+    const unsigned v = load<uint16_t>(row + 2 * ptrdiff_t{x});
+    const unsigned r = v >> 11, g = (v >> 5) & 63, b = v & 31;
+    return {static_cast<int>(r << 3 | r >> 2), static_cast<int>(g << 2 | g >> 4),
+            static_cast<int>(b << 3 | b >> 2)};
+  }
+};
+
+template <int kLayout>
+struct Source;
+template <>
+struct Source<TAVO_VL_RGBA8888> : Bytes<4, 0, 1, 2> {};
+template <>
+struct Source<TAVO_VL_BGRA8888> : Bytes<4, 2, 1, 0> {};
+template <>
+struct Source<TAVO_VL_ARGB8888> : Bytes<4, 1, 2, 3> {};
+template <>
+struct Source<TAVO_VL_ABGR8888> : Bytes<4, 3, 2, 1> {};
+template <>
+struct Source<TAVO_VL_RGB888> : Bytes<3, 0, 1, 2> {};
+template <>
+struct Source<TAVO_VL_BGR888> : Bytes<3, 2, 1, 0> {};
+template <>
+struct Source<TAVO_VL_RGB565> : Rgb565 {};
+
+const uint8_t *row_of(const void *plane, int pitch, int y) {
+  return static_cast<const uint8_t *>(plane) + ptrdiff_t{pitch} * y;
+}
+uint8_t *row_of(void *plane, int pitch, int y) {
+  return static_cast<uint8_t *>(plane) + ptrdiff_t{pitch} * y;
+}
+
+// The rounded mean of four pixels, per channel.
+Rgb mean4(Rgb a, Rgb b, Rgb c, Rgb d) {
+  return {(a.r + b.r + c.r + d.r + 2) >> 2, (a.g + b.g + c.g + d.g + 2) >> 2,
+          (a.b + b.b + c.b + d.b + 2) >> 2};
+}
+
+template <typename S>
+void to_i444(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+             int w, int h, const Coeffs &k) {
+  for (int y = 0; y < h; y++) {
+    const uint8_t *s = row_of(src[0], s_src[0], y);
+    uint8_t *dy = row_of(dst[0], s_dst[0], y), *du = row_of(dst[1], s_dst[1], y),
+            *dv = row_of(dst[2], s_dst[2], y);
+    for (int x = 0; x < w; x++) {
+      const Rgb p = S::read(s, x);
+      dy[x] = luma(k, p);
+      du[x] = cb(k, p);
+      dv[x] = cr(k, p);
+    }
+  }
+}
+
+// 4:2:0: rows 2j and 2j + 1 (the last row of an odd height twice) give two rows of Y
+// and one of chroma. kLayout says where U and V go.
+template <typename S, int kLayout>
+void to_420(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+            int w, int h, const Coeffs &k) {
+  for (int j = 0; j < (h + 1) / 2; j++) {
+    const int y0 = 2 * j, y1 = y0 + 1 < h ? y0 + 1 : y0;
+    const uint8_t *s0 = row_of(src[0], s_src[0], y0), *s1 = row_of(src[0], s_src[0], y1);
+    uint8_t *dy0 = row_of(dst[0], s_dst[0], y0), *dy1 = row_of(dst[0], s_dst[0], y1);
+    uint8_t *c0 = row_of(dst[1], s_dst[1], j);
+    uint8_t *c1 = kLayout == TAVO_VL_I420 ? row_of(dst[2], s_dst[2], j) : nullptr;
+    for (int i = 0; i < (w + 1) / 2; i++) {
+      const int x0 = 2 * i, x1 = x0 + 1 < w ? x0 + 1 : x0;
+      const Rgb a = S::read(s0, x0), b = S::read(s0, x1), c = S::read(s1, x0), d = S::read(s1, x1);
+      dy0[x0] = luma(k, a);
+      dy0[x1] = luma(k, b);
+      dy1[x0] = luma(k, c);
+      dy1[x1] = luma(k, d);
+      const Rgb m = mean4(a, b, c, d);
+      const uint8_t u = cb(k, m), v = cr(k, m);
+      if constexpr (kLayout == TAVO_VL_I420) {
+        c0[i] = u;
+        c1[i] = v;
+      } else if constexpr (kLayout == TAVO_VL_NV12) {
+        c0[2 * i] = u;
+        c0[2 * i + 1] = v;
+      } else {
+        c0[2 * i] = v;
+        c0[2 * i + 1] = u;
+      }
+    }
+  }
+}
+
+template <int kSrc, int kDst>
+void to_yuv(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+            int w, int h, const tavo_vcolor *color) {
+  if (w <= 0 || h <= 0 || !color || !valid(*color)) return;
+  const Coeffs &k = kCoeffs[color->matrix][color->range == TAVO_RANGE_FULL];
+  if constexpr (kDst == TAVO_VL_I444)
+    to_i444<Source<kSrc>>(src, s_src, dst, s_dst, w, h, k);
+  else
+    to_420<Source<kSrc>, kDst>(src, s_src, dst, s_dst, w, h, k);
+}
+
+}  // namespace
+
+// clang-format off
+TAVO_TO_YUV_KERNEL(rgba8888_to_i420) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_nv12) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_nv21) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_i444) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_i420) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_nv12) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_nv21) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_i444) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(argb8888_to_i420) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(argb8888_to_nv12) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(argb8888_to_nv21) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(argb8888_to_i444) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_i420) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_nv12) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_nv21) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_i444) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb888_to_i420) { to_yuv<TAVO_VL_RGB888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb888_to_nv12) { to_yuv<TAVO_VL_RGB888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb888_to_nv21) { to_yuv<TAVO_VL_RGB888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb888_to_i444) { to_yuv<TAVO_VL_RGB888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgr888_to_i420) { to_yuv<TAVO_VL_BGR888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgr888_to_nv12) { to_yuv<TAVO_VL_BGR888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgr888_to_nv21) { to_yuv<TAVO_VL_BGR888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(bgr888_to_i444) { to_yuv<TAVO_VL_BGR888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb565_to_i420) { to_yuv<TAVO_VL_RGB565, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb565_to_nv12) { to_yuv<TAVO_VL_RGB565, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb565_to_nv21) { to_yuv<TAVO_VL_RGB565, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
+TAVO_TO_YUV_KERNEL(rgb565_to_i444) { to_yuv<TAVO_VL_RGB565, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
+// clang-format on
+
+}  // namespace tavo::video::ref
