@@ -185,16 +185,8 @@ TAVO_INLINE void copy_pairs(const unsigned char *s, unsigned char *d, size_t n, 
 
 }  // namespace
 
-void expand_ver(const void *src, void *dst, int rows, int stride, int len) {
-  if (len <= 0) return;
-  fill_columns<1>(src, dst, rows, stride, static_cast<size_t>(len));
-}
-
-void expand_ver_16(const void *src, void *dst, int rows, int stride, int len) {
-  if (len <= 0) return;
-  const ptrdiff_t step = (ptrdiff_t{stride} + 1) & ~ptrdiff_t{1};
-  fill_columns<2>(src, dst, rows, step, 2 * static_cast<size_t>(len));
-}
+// The vertical expansions, over fill_columns above.
+#include "buffer/expand_glue.h"
 
 void expand_hor(const void *src, void *dst, int len, int count) {
   if (len <= 0 || count <= 0) return;

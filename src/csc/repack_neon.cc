@@ -29,17 +29,7 @@ void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const 
 
 }  // namespace
 
-TAVO_CSC_KERNEL(r8g8b8_to_rgb888) {
-  with_order24(
-      cs_dst, [&](auto cs) { to_whole<decltype(cs)::value, false>(src, w, h, s_src, dst, s_dst); });
-}
-TAVO_CSC_KERNEL(r8g8b8_to_rgba8888) {
-  with_order32(
-      cs_dst, [&](auto cs) { to_whole<decltype(cs)::value, false>(src, w, h, s_src, dst, s_dst); });
-}
-TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888) {
-  with_order32(cs_dst,
-               [&](auto cs) { to_whole<decltype(cs)::value, true>(src, w, h, s_src, dst, s_dst); });
-}
+// The whole-pixel kernels, over to_whole above.
+#include "csc/repack_glue.h"
 
 }  // namespace tavo::csc::neon

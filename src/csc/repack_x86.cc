@@ -67,18 +67,8 @@ TAVO_CSC_KERNEL(r8g8b8a8_to_rgba5658) {
   else
     ref::r8g8b8a8_to_rgba5658(src, w, h, s_src, cs_src, dst, w_dst, h_dst, s_dst, cs_dst);
 }
-TAVO_CSC_KERNEL(r8g8b8_to_rgb888) {
-  with_order24(
-      cs_dst, [&](auto cs) { to_whole<decltype(cs)::value, false>(src, w, h, s_src, dst, s_dst); });
-}
-TAVO_CSC_KERNEL(r8g8b8_to_rgba8888) {
-  with_order32(
-      cs_dst, [&](auto cs) { to_whole<decltype(cs)::value, false>(src, w, h, s_src, dst, s_dst); });
-}
-TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888) {
-  with_order32(cs_dst,
-               [&](auto cs) { to_whole<decltype(cs)::value, true>(src, w, h, s_src, dst, s_dst); });
-}
+// The whole-pixel kernels, over to_whole above.
+#include "csc/repack_glue.h"
 TAVO_CSC_KERNEL(r8g8b8_to_rgb565) { to_565<false, false>(src, w, h, s_src, dst, s_dst); }
 TAVO_CSC_KERNEL(x8y8z8_to_xyz565a8) { to_565<true, false>(src, w, h, s_src, dst, s_dst); }
 TAVO_CSC_KERNEL(x8y8z8a8_to_xyz565a8) { to_565<true, true>(src, w, h, s_src, dst, s_dst); }

@@ -31,6 +31,23 @@ TAVO_INLINE void store_w4_x2(uint8_t *d, ptrdiff_t sd, uint16x8_t v) {
   store_16x4(d + sd, vget_high_u16(v));
 }
 
+// Row steps of the generic loop, each storing the differences of a and b at d:
+// 16 and 8 8-bit samples, 8 and 4 16-bit samples.
+TAVO_INLINE void diff16_u8(const uint8_t *a, const uint8_t *b, uint8_t *d) {
+  const uint8x16_t va = vld1q_u8(a), vb = vld1q_u8(b);
+  store_16x8(d, vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
+  store_16x8(d + 16, vsubl_high_u8(va, vb));
+}
+TAVO_INLINE void diff8_u8_to(const uint8_t *a, const uint8_t *b, uint8_t *d) {
+  store_16x8(d, vsubl_u8(vld1_u8(a), vld1_u8(b)));
+}
+TAVO_INLINE void diff8_u16(const uint8_t *a, const uint8_t *b, uint8_t *d) {
+  store_16x8(d, vsubq_u16(load_u16x8(a), load_u16x8(b)));
+}
+TAVO_INLINE void diff4_u16(const uint8_t *a, const uint8_t *b, uint8_t *d) {
+  store_16x4(d, vsub_u16(load_u16x4(a), load_u16x4(b)));
+}
+
 // 8-bit samples: exact differences.
 template <int W, int H>
 TAVO_INLINE void diff_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
@@ -134,60 +151,8 @@ TAVO_INLINE void diff_bi(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdi
   store_w4_x2(d + 2 * sd, sd, vsubq_u16(a23, b23));
 }
 
-template <int W, int H, typename T1, typename T2>
-TAVO_INLINE void diff(const void *src1, const void *src2, int s_src1, int s_src2, int s_diff,
-                      int16_t *out) {
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
-  const ptrdiff_t sd = stride_bytes<int16_t>(s_diff);
-  if constexpr (std::is_same_v<T1, uint8_t>)
-    diff_u8<W, H>(a, b, sa, sb, sd, bytes_of(out));
-  else if constexpr (std::is_same_v<T2, uint8_t>)
-    diff_bi<W, H>(a, b, sa, sb, sd, bytes_of(out));
-  else
-    diff_u16<W, H>(a, b, sa, sb, sd, bytes_of(out));
-}
-
-// Generic residual: rows in steps of 16 8-bit (8 16-bit) samples, then one step of
-// half that if it fits, then single samples.
-template <typename T>
-TAVO_INLINE void diff_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2,
-                          int s_diff, int16_t *out) {
-  // The common block sizes take the straight-line fixed-size kernels.
-  if (w == 16) {
-    if (h == 16) return diff<16, 16, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
-    if (h == 8) return diff<16, 8, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
-  } else if (w == 8) {
-    if (h == 8) return diff<8, 8, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
-    if (h == 16) return diff<8, 16, T, T>(src1, src2, s_src1, s_src2, s_diff, out);
-  }
-  if (w <= 0 || h <= 0) return;
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  uint8_t *d = bytes_of(out);
-  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
-  const ptrdiff_t sd = stride_bytes<int16_t>(s_diff);
-  for (int y = 0; y < h; y++, a += sa, b += sb, d += sd) {
-    int x = 0;
-    if constexpr (std::is_same_v<T, uint8_t>) {
-      for (; x + 16 <= w; x += 16) {
-        const uint8x16_t va = vld1q_u8(a + x), vb = vld1q_u8(b + x);
-        store_16x8(d + 2 * x, vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
-        store_16x8(d + 2 * x + 16, vsubl_high_u8(va, vb));
-      }
-      if (w & 8) store_16x8(d + 2 * x, vsubl_u8(vld1_u8(a + x), vld1_u8(b + x)));
-      x = w & ~7;
-    } else {
-      for (; x + 8 <= w; x += 8)
-        store_16x8(d + 2 * x, vsubq_u16(load_u16x8(a + 2 * x), load_u16x8(b + 2 * x)));
-      if (w & 4) store_16x4(d + 2 * x, vsub_u16(load_u16x4(a + 2 * x), load_u16x4(b + 2 * x)));
-      x = w & ~3;
-    }
-    for (; x < w; x++) {
-      const int v = sample<T>(a, x) - sample<T>(b, x);
-      set_sample(d, x, static_cast<int16_t>(static_cast<uint16_t>(v)));
-    }
-  }
-}
+// The kernels, over the blocks and steps above.
+#include "metric/diff_glue.h"
 
 }  // namespace tavo::metric::neon
 
