@@ -90,6 +90,227 @@ typedef void (*tavo_fn_video)(const void *const src[3], const int s_src[3], void
 TAVO_API tavo_fn_video tavo_video_get_fn(int src_layout, int dst_layout, const tavo_vcolor *color,
                                          int *err);
 
+/* ---- YUV to packed RGB -------------------------------------------------------
+ * The arithmetic, which defines every result (vector versions give the same bits).
+ * With n the source depth (8 or 10) and m the destination's (8, or 10 for
+ * RGBA1010102), Yo = 16 << (n - 8) in limited range and 0 in full range, C0 = 1 << (n -
+ * 1), and U8, V8 eight times the chroma sample less C0 (or the interpolated sum
+ * below), each channel is
+ *
+ *   R = (cy (Y - Yo) + crv V8 + 2^(S-1)) >> S
+ *   G = (cy (Y - Yo) - cgu U8 - cgv V8 + 2^(S-1)) >> S
+ *   B = (cy (Y - Yo) + cbu U8 + 2^(S-1)) >> S
+ *
+ * clamped to 0..2^m - 1, with an arithmetic shift; S is 16 for 8-bit sources and 18
+ * for 10-bit ones. The coefficients are rounded to the nearest integer from the
+ * matrix's Kr and Kb (Kg = 1 - Kr - Kb) and the range: with ys = (2^m - 1) / (219 <<
+ * (n - 8)) and cs = (2^m - 1) / (224 << (n - 8)) in limited range, ys = cs = (2^m - 1)
+ * / (2^n - 1) in full range,
+ *
+ *   cy = ys 2^S, crv = cs 2 (1 - Kr) 2^S / 8, cbu = cs 2 (1 - Kb) 2^S / 8,
+ *   cgu = cs 2 (1 - Kb) Kb / Kg 2^S / 8, cgv = cs 2 (1 - Kr) Kr / Kg 2^S / 8.
+ *
+ * An 8-bit destination from a 10-bit source is thus rounded once, from the 10-bit
+ * samples; every chroma coefficient fits in a signed 16-bit integer for 8-bit
+ * destinations. I400 and I444 read no chroma mode; I400's chroma is C0.
+ * 10-bit samples are the low 10 bits of each word (I010) or the high 10 bits (P010);
+ * the other six bits are ignored.
+ *
+ * Chroma: with TAVO_CHROMA_NEAREST, U8 = 8 (U - C0) with U the chroma sample that
+ * covers the pixel. With TAVO_CHROMA_LINEAR (4:2:0 and 4:2:2 sources), the sample
+ * value at the pixel is interpolated with weights summing to 8 and kept whole, so the
+ * interpolation's three fractional bits go into the matrix unrounded:
+ *  - horizontally, chroma column i sits on luma column 2i: an even column 2i weights
+ *    column i by 2, an odd column 2i + 1 weights columns i and i + 1 by 1 each;
+ *  - vertically (4:2:0), chroma row j sits half-way between luma rows 2j and 2j + 1:
+ *    luma row 2j weights rows j and j - 1 by 3 and 1, row 2j + 1 rows j and j + 1 by 3
+ *    and 1 (4:2:2: each row its own chroma row, weight 4).
+ * U8 is the weighted sum less 8 C0. A neighbour beyond the chroma plane is replaced
+ * by the nearest sample: the first row, the last row of an even height and the last
+ * column of an even width take their nearest chroma alone.
+ *
+ * Against the real-valued formula (the same matrix and range scaling in exact
+ * arithmetic, on the real-valued interpolated chroma, rounded to nearest and clamped)
+ * every sample is within 1; the 8-bit channels of RGB565 are truncated to 5, 6 and 5
+ * bits. The kernels below are those tavo_video_get_fn returns for each pair; they
+ * write nothing for w or h of 0 or less or for an invalid description. Planes: Y, U,
+ * V (I420, I422, I444, I010), Y (I400), Y and interleaved chroma (NV12, NV21, P010);
+ * the destination in dst[0]. */
+TAVO_API void tavo_video_i420_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i420_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i420_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i420_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i420_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i420_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i420_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i422_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i444_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i400_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_nv12_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_nv21_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_i010_to_rgba1010102(const void *const src[3], const int s_src[3],
+                                             void *const dst[3], const int s_dst[3], int w, int h,
+                                             const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_rgba8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_bgra8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_argb8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_abgr8888(const void *const src[3], const int s_src[3],
+                                          void *const dst[3], const int s_dst[3], int w, int h,
+                                          const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_rgb888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_bgr888(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_rgb565(const void *const src[3], const int s_src[3],
+                                        void *const dst[3], const int s_dst[3], int w, int h,
+                                        const tavo_vcolor *color);
+TAVO_API void tavo_video_p010_to_rgba1010102(const void *const src[3], const int s_src[3],
+                                             void *const dst[3], const int s_dst[3], int w, int h,
+                                             const tavo_vcolor *color);
+
 /* ---- Packed RGB to YUV (the encoder's direction) -------------------------------
  * Sources RGBA8888, BGRA8888, ARGB8888, ABGR8888, RGB888, BGR888 and RGB565 (one
  * plane, element 0; alpha is not read); destinations I420, NV12, NV21 and I444 (8

@@ -1,0 +1,285 @@
+// YUV frames to packed RGB, the references: one template defines every result, in the
+// fixed-point arithmetic that tavo/video.h documents, pixel by pixel.
+#include "video/to_rgb_ref.h"
+
+#include "video/matrix.h"
+
+namespace tavo::video::ref {
+
+namespace {
+
+// What a source layout holds: sample depth, chroma subsampling (as shifts of the luma
+// position) and where the chroma samples are.
+struct Source {
+  int bits;          // 8 or 10
+  int cw, ch;        // 1 where chroma is subsampled horizontally, vertically
+  bool gray;         // no chroma planes: chroma is neutral
+  bool interleaved;  // one chroma plane, U and V alternating
+  bool v_first;      // interleaved V, U (NV21)
+  bool high_bits;    // 10 bits in bits 15..6 of each 16-bit word (P010)
+};
+constexpr Source source(int layout) {
+  switch (layout) {
+    case TAVO_VL_I420: return {8, 1, 1, false, false, false, false};
+    case TAVO_VL_I422: return {8, 1, 0, false, false, false, false};
+    case TAVO_VL_I444: return {8, 0, 0, false, false, false, false};
+    case TAVO_VL_I400: return {8, 0, 0, true, false, false, false};
+    case TAVO_VL_NV12: return {8, 1, 1, false, true, false, false};
+    case TAVO_VL_NV21: return {8, 1, 1, false, true, true, false};
+    case TAVO_VL_I010: return {10, 1, 1, false, false, false, false};
+    default: return {10, 1, 1, false, true, false, true};  // TAVO_VL_P010
+  }
+}
+
+// Sample i of a row. 10-bit samples are little-endian 16-bit words whose other six
+// bits are ignored.
+template <int Layout>
+TAVO_INLINE int sample(const uint8_t *row, int i) {
+  constexpr Source s = source(Layout);
+  if constexpr (s.bits == 8) {
+    return row[i];
+  } else {
+    const int word = row[2 * i] | row[2 * i + 1] << 8;
+    return s.high_bits ? word >> 6 : word & 1023;
+  }
+}
+
+// The fixed-point form of a description for one depth of source and destination:
+// channel = (cy (Y - y_off) + cv V8 + cu U8 + 2^(shift - 1)) >> shift, clamped, where
+// U8 and V8 are eight times the chroma less its centre (the interpolation's sum of
+// weights is 8).
+struct Coeffs {
+  int y_off, c_off;
+  int cy, crv, cgu, cgv, cbu;
+  int shift, max;
+};
+
+constexpr int round_pos(double x) { return static_cast<int>(x + 0.5); }
+
+constexpr Coeffs coeffs(const Matrix &m, bool full, int in_bits, int out_bits) {
+  const double kr = m.kr / 10000.0, kb = m.kb / 10000.0, kg = 1 - kr - kb;
+  const int scale = 1 << (in_bits - 8);
+  const double out_max = (1 << out_bits) - 1, in_max = (1 << in_bits) - 1;
+  const double ys = out_max / (full ? in_max : 219.0 * scale);
+  const double cs = out_max / (full ? in_max : 224.0 * scale);
+  const int shift = in_bits == 8 ? 16 : 18;
+  const double one = static_cast<double>(1 << shift), c8 = one / 8;
+  Coeffs c{};
+  c.y_off = full ? 0 : 16 * scale;
+  c.c_off = 128 * scale;
+  c.cy = round_pos(ys * one);
+  c.crv = round_pos(cs * 2 * (1 - kr) * c8);
+  c.cgu = round_pos(cs * 2 * (1 - kb) * kb / kg * c8);
+  c.cgv = round_pos(cs * 2 * (1 - kr) * kr / kg * c8);
+  c.cbu = round_pos(cs * 2 * (1 - kb) * c8);
+  c.shift = shift;
+  c.max = (1 << out_bits) - 1;
+  return c;
+}
+
+// Per matrix, range (limited, full) and depth pair (8 to 8, 10 to 8, 10 to 10).
+struct CoeffTable {
+  Coeffs c[3][2][3];
+};
+constexpr CoeffTable make_table() {
+  CoeffTable t{};
+  for (int mi = 0; mi < 3; mi++)
+    for (int r = 0; r < 2; r++) {
+      t.c[mi][r][0] = coeffs(kMatrices[mi], r == 1, 8, 8);
+      t.c[mi][r][1] = coeffs(kMatrices[mi], r == 1, 10, 8);
+      t.c[mi][r][2] = coeffs(kMatrices[mi], r == 1, 10, 10);
+    }
+  return t;
+}
+constexpr CoeffTable kCoeffs = make_table();
+
+TAVO_INLINE int clamp(int v, int max) { return v < 0 ? 0 : v > max ? max : v; }
+
+// Writes pixel x of a destination row.
+template <int Dst>
+TAVO_INLINE void put(uint8_t *row, int x, int r, int g, int b) {
+  switch (Dst) {
+    case TAVO_VL_RGBA8888: {
+      uint8_t *p = row + 4 * x;
+      p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+      break;
+    }
+    case TAVO_VL_BGRA8888: {
+      uint8_t *p = row + 4 * x;
+      p[0] = b, p[1] = g, p[2] = r, p[3] = 255;
+      break;
+    }
+    case TAVO_VL_ARGB8888: {
+      uint8_t *p = row + 4 * x;
+      p[0] = 255, p[1] = r, p[2] = g, p[3] = b;
+      break;
+    }
+    case TAVO_VL_ABGR8888: {
+      uint8_t *p = row + 4 * x;
+      p[0] = 255, p[1] = b, p[2] = g, p[3] = r;
+      break;
+    }
+    case TAVO_VL_RGB888: {
+      uint8_t *p = row + 3 * x;
+      p[0] = r, p[1] = g, p[2] = b;
+      break;
+    }
+    case TAVO_VL_BGR888: {
+      uint8_t *p = row + 3 * x;
+      p[0] = b, p[1] = g, p[2] = r;
+      break;
+    }
+    case TAVO_VL_RGB565: {
+      const int v = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+      row[2 * x] = static_cast<uint8_t>(v);
+      row[2 * x + 1] = static_cast<uint8_t>(v >> 8);
+      break;
+    }
+    default: {  // TAVO_VL_RGBA1010102
+      const uint32_t v = static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 10 |
+                         static_cast<uint32_t>(b) << 20 | uint32_t{3} << 30;
+      store<uint32_t>(row + 4 * x, v);
+      break;
+    }
+  }
+}
+
+// The two chroma positions a luma position interpolates between and their weights:
+// nearest takes its own sample at full weight; linear chroma sits on the even columns
+// (an odd column weights its two neighbours 1:1) and half-way between two luma rows
+// (a row weights the nearer chroma row 3 and the farther 1). A neighbour beyond the
+// plane is replaced by the nearest sample, so the first row, the last row of an even
+// height and the last column of an even width take their nearest chroma alone.
+struct Taps {
+  int i0, i1, w0, w1;
+};
+TAVO_INLINE int last(int i, int n) { return i < n - 1 ? i : n - 1; }
+TAVO_INLINE Taps col_taps(int x, int sub, bool linear, int n) {
+  if (!sub) return {x, x, 2, 0};
+  const int i = x >> 1;
+  if (!linear || !(x & 1)) return {i, i, 2, 0};
+  return {i, last(i + 1, n), 1, 1};
+}
+TAVO_INLINE Taps row_taps(int y, int sub, bool linear, int n) {
+  if (!sub) return {y, y, 4, 0};
+  const int j = y >> 1;
+  if (!linear) return {j, j, 4, 0};
+  const int far = y & 1 ? last(j + 1, n) : (j > 0 ? j - 1 : 0);
+  return {j, far, 3, 1};
+}
+
+template <int Src, int Dst>
+void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+            int w, int h, const tavo_vcolor *color) {
+  if (!color || !valid(*color) || w <= 0 || h <= 0) return;
+  constexpr Source s = source(Src);
+  constexpr int depth = s.bits == 8 ? 0 : Dst == TAVO_VL_RGBA1010102 ? 2 : 1;
+  const Coeffs &k = kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth];
+  const bool linear = color->chroma == TAVO_CHROMA_LINEAR;
+  const int cw = (w + s.cw) >> s.cw, ch = (h + s.ch) >> s.ch;
+  const uint8_t *const y_plane = static_cast<const uint8_t *>(src[0]);
+  const uint8_t *const u_plane = s.gray ? nullptr : static_cast<const uint8_t *>(src[1]);
+  const uint8_t *const v_plane =
+      s.gray || s.interleaved ? nullptr : static_cast<const uint8_t *>(src[2]);
+  const ptrdiff_t u_pitch = s.gray ? 0 : s_src[1];
+  const ptrdiff_t v_pitch = s.gray || s.interleaved ? 0 : s_src[2];
+  // Chroma sample (i, j) of plane c (0 for U, 1 for V).
+  auto chroma = [&](int c, int i, int j) {
+    if constexpr (s.interleaved) {
+      return sample<Src>(u_plane + u_pitch * j, 2 * i + (c ^ s.v_first));
+    } else {
+      return c == 0 ? sample<Src>(u_plane + u_pitch * j, i) : sample<Src>(v_plane + v_pitch * j, i);
+    }
+  };
+  for (int y = 0; y < h; y++) {
+    const uint8_t *const y_row = y_plane + static_cast<ptrdiff_t>(s_src[0]) * y;
+    uint8_t *const out = static_cast<uint8_t *>(dst[0]) + static_cast<ptrdiff_t>(s_dst[0]) * y;
+    const Taps rt = row_taps(y, s.ch, linear, ch);
+    for (int x = 0; x < w; x++) {
+      const int yc = sample<Src>(y_row, x) - k.y_off;
+      int u8 = 0, v8 = 0;
+      if constexpr (!s.gray) {
+        const Taps ct = col_taps(x, s.cw, linear, cw);
+        for (int c = 0; c < 2; c++) {
+          const int sum =
+              rt.w0 * (ct.w0 * chroma(c, ct.i0, rt.i0) + ct.w1 * chroma(c, ct.i1, rt.i0)) +
+              rt.w1 * (ct.w0 * chroma(c, ct.i0, rt.i1) + ct.w1 * chroma(c, ct.i1, rt.i1));
+          (c == 0 ? u8 : v8) = sum - 8 * k.c_off;
+        }
+      }
+      const int half = 1 << (k.shift - 1), luma = k.cy * yc + half;
+      const int r = clamp((luma + k.crv * v8) >> k.shift, k.max);
+      const int g = clamp((luma - k.cgu * u8 - k.cgv * v8) >> k.shift, k.max);
+      const int b = clamp((luma + k.cbu * u8) >> k.shift, k.max);
+      put<Dst>(out, x, r, g, b);
+    }
+  }
+}
+
+}  // namespace
+
+#define TAVO_VIDEO_TO_RGB_REF(name, src_layout, dst_layout)              \
+  TAVO_VIDEO_TO_RGB_KERNEL(name) {                                       \
+    to_rgb<src_layout, dst_layout>(src, s_src, dst, s_dst, w, h, color); \
+  }
+
+TAVO_VIDEO_TO_RGB_REF(i420_to_rgba8888, TAVO_VL_I420, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(i420_to_bgra8888, TAVO_VL_I420, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(i420_to_argb8888, TAVO_VL_I420, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(i420_to_abgr8888, TAVO_VL_I420, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(i420_to_rgb888, TAVO_VL_I420, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(i420_to_bgr888, TAVO_VL_I420, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(i420_to_rgb565, TAVO_VL_I420, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(i422_to_rgba8888, TAVO_VL_I422, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(i422_to_bgra8888, TAVO_VL_I422, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(i422_to_argb8888, TAVO_VL_I422, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(i422_to_abgr8888, TAVO_VL_I422, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(i422_to_rgb888, TAVO_VL_I422, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(i422_to_bgr888, TAVO_VL_I422, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(i422_to_rgb565, TAVO_VL_I422, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(i444_to_rgba8888, TAVO_VL_I444, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(i444_to_bgra8888, TAVO_VL_I444, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(i444_to_argb8888, TAVO_VL_I444, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(i444_to_abgr8888, TAVO_VL_I444, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(i444_to_rgb888, TAVO_VL_I444, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(i444_to_bgr888, TAVO_VL_I444, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(i444_to_rgb565, TAVO_VL_I444, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(i400_to_rgba8888, TAVO_VL_I400, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(i400_to_bgra8888, TAVO_VL_I400, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(i400_to_argb8888, TAVO_VL_I400, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(i400_to_abgr8888, TAVO_VL_I400, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(i400_to_rgb888, TAVO_VL_I400, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(i400_to_bgr888, TAVO_VL_I400, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(i400_to_rgb565, TAVO_VL_I400, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_rgba8888, TAVO_VL_NV12, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_bgra8888, TAVO_VL_NV12, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_argb8888, TAVO_VL_NV12, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_abgr8888, TAVO_VL_NV12, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_rgb888, TAVO_VL_NV12, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_bgr888, TAVO_VL_NV12, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(nv12_to_rgb565, TAVO_VL_NV12, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_rgba8888, TAVO_VL_NV21, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_bgra8888, TAVO_VL_NV21, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_argb8888, TAVO_VL_NV21, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_abgr8888, TAVO_VL_NV21, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_rgb888, TAVO_VL_NV21, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_bgr888, TAVO_VL_NV21, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(nv21_to_rgb565, TAVO_VL_NV21, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(i010_to_rgba8888, TAVO_VL_I010, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(i010_to_bgra8888, TAVO_VL_I010, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(i010_to_argb8888, TAVO_VL_I010, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(i010_to_abgr8888, TAVO_VL_I010, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(i010_to_rgb888, TAVO_VL_I010, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(i010_to_bgr888, TAVO_VL_I010, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(i010_to_rgb565, TAVO_VL_I010, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(i010_to_rgba1010102, TAVO_VL_I010, TAVO_VL_RGBA1010102)
+TAVO_VIDEO_TO_RGB_REF(p010_to_rgba8888, TAVO_VL_P010, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_REF(p010_to_bgra8888, TAVO_VL_P010, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_REF(p010_to_argb8888, TAVO_VL_P010, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_REF(p010_to_abgr8888, TAVO_VL_P010, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_REF(p010_to_rgb888, TAVO_VL_P010, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_REF(p010_to_bgr888, TAVO_VL_P010, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_REF(p010_to_rgb565, TAVO_VL_P010, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_REF(p010_to_rgba1010102, TAVO_VL_P010, TAVO_VL_RGBA1010102)
+
+}  // namespace tavo::video::ref
