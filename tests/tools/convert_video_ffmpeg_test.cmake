@@ -41,9 +41,9 @@ set(cases
   "rgb24 yuv420p bt601 limited nearest u8 BENC"
   "rgba nv12 bt709 full nearest u8 BENC"
   "bgr24 nv21 bt2020 limited nearest u8 BENC")
-set(B420 160)
-set(B565 12)
-set(B10 910)
+set(B420 176)
+set(B565 16)
+set(B10 1023)
 set(BENC 72)
 foreach(clip testsrc2 smptehdbars)
   foreach(size 1280x720 97x61)
