@@ -44,10 +44,10 @@ expect_no_leftovers(${WORK} "conversions")
 file(WRITE ${WORK}/kept.rgb "old contents")
 file(WRITE ${WORK}/short.yuv "0123456789")
 set(cases
-  "-s 4x2 -f yuv420 -t rgb888 ${yuv} kept.rgb => the library has no conversion from yuv420 to rgb888"
+  "-s 4x2 -f yuv440 -t rgb888 ${yuv} kept.rgb => the library has no conversion from yuv440 to rgb888"
   "-s 4x2 -f yuv444 -t bgr888 ${yuv} kept.rgb => the library has no conversion from yuv444 to bgr888"
   "-s 4x2 -f rgb888 -t yuv444 -S 8x4 ${rgb} kept.rgb => the library has no scaled conversion from rgb888 to yuv444"
-  "-s 4x2 -f yuv444 -t nv12 ${yuv} kept.rgb => -t: unknown format 'nv12'"
+  "-s 4x2 -f yuv444 -t nv16 ${yuv} kept.rgb => -t: unknown format 'nv16'"
   "-s 4x2 -f yuv444 -t rgb888 ${yuv} => missing OUT"
   "-f yuv444 -t rgb888 ${yuv} kept.rgb => missing -s WxH"
   "-s 4x2 -t rgb888 ${yuv} kept.rgb => missing -f SRC"
