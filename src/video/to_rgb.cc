@@ -14,14 +14,6 @@ namespace impl = TAVO_KERNELS;
 
 namespace impl = tavo::video::impl;
 
-// The definition of an exported kernel: 'exported' is the whole tavo_video_ name, so that
-// a search for the name lands on its definition, and 'kernel' the version it runs.
-#define TAVO_VIDEO_EXPORT(exported, kernel)                                                \
-  TAVO_API void exported(const void *const src[3], const int s_src[3], void *const dst[3], \
-                         const int s_dst[3], int w, int h, const tavo_vcolor *color) {     \
-    kernel(src, s_src, dst, s_dst, w, h, color);                                           \
-  }
-
 extern "C" {
 
 TAVO_VIDEO_EXPORT(tavo_video_i420_to_rgba8888, impl::i420_to_rgba8888)
@@ -88,10 +80,6 @@ TAVO_VIDEO_EXPORT(tavo_video_p010_to_rgba1010102, impl::p010_to_rgba1010102)
 namespace tavo::video {
 
 namespace {
-struct Entry {
-  int src, dst;
-  tavo_fn_video fn;
-};
 constexpr Entry kToRgb[] = {
     {TAVO_VL_I420, TAVO_VL_RGBA8888, tavo_video_i420_to_rgba8888},
     {TAVO_VL_I420, TAVO_VL_BGRA8888, tavo_video_i420_to_bgra8888},
@@ -155,9 +143,7 @@ constexpr Entry kToRgb[] = {
 }  // namespace
 
 tavo_fn_video find_to_rgb(int src_layout, int dst_layout) {
-  for (const Entry &e : kToRgb)
-    if (e.src == src_layout && e.dst == dst_layout) return e.fn;
-  return nullptr;
+  return find_in(kToRgb, src_layout, dst_layout);
 }
 
 }  // namespace tavo::video
