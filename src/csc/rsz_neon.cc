@@ -31,13 +31,15 @@ using scaled::Src;
 
 // Outputs per resampled row. 16 * Plan::kCap outputs or fewer always fit one plan,
 // since every segment of a plan covers 16 outputs or more.
-constexpr int kChunk = 512;
+constexpr int kChunk = 1024;
 static_assert(kChunk <= 16 * common::neon::Plan::kCap, "a chunk must fit one plan");
+// The separable path keeps two 16-bit rows per plane, so it goes half as far.
+constexpr int kSepChunk = kChunk / 2;
 
 // Resampled output rows waiting for the conversion: up to kRows rows of up to four
 // planes of kChunk samples. Plane p of row r starts kPlane * p bytes after row r of
 // plane 0.
-constexpr int kRows = 4, kPlane = kRows * kChunk;
+constexpr int kRows = 2, kPlane = kRows * kChunk;
 struct PlaneRows {
   alignas(16) uint8_t p[4][kRows][kChunk];
 };
@@ -105,8 +107,9 @@ struct Pending {
 struct Chunk {
   int s, e;
 };
+template <int kLen = kChunk>
 TAVO_INLINE Chunk chunk_at(int s0, int w) {
-  const int e = s0 + kChunk < w ? s0 + kChunk : w;
+  const int e = s0 + kLen < w ? s0 + kLen : w;
   return Chunk{e - s0 >= 16 || w < 16 ? s0 : e - 16, e};
 }
 
@@ -232,14 +235,14 @@ struct LaneWeights {
 
 template <int P>
 struct SumRows {
-  alignas(16) uint16_t h[2][P][kChunk];  // two filtered source rows
-  int row[2] = {-1, -1};                 // the source row each holds
+  alignas(16) uint16_t h[2][P][kSepChunk];  // two filtered source rows
+  int row[2] = {-1, -1};                    // the source row each holds
 };
 
 // Horizontal sums (8 - a) t0 + a t1 (at most 2040) of source row r, each block k at
 // its offset off[k] in the planes' rows h[p].
 template <int P, int KW>
-void filter_row(const Frame &f, int r, const LaneWeights *lw, int nb, uint16_t (*h)[kChunk]) {
+void filter_row(const Frame &f, int r, const LaneWeights *lw, int nb, uint16_t (*h)[kSepChunk]) {
   const uint8_t *src[P];
   TAVO_UNROLL
   for (int p = 0; p < P; p++) src[p] = f.planes[p] + r * f.s_src[p];
@@ -287,8 +290,8 @@ TAVO_INLINE int slot_of(SumRows<P> &sr, int r, int keep, const Frame &f, const L
 // The n outputs of a row from its filtered source rows: ((8 - b) top + b bottom) >> 6,
 // every plane's step before the next (see RunRow::block).
 template <int P>
-TAVO_INLINE void blend_rows(const uint16_t (*top)[kChunk], const uint16_t (*bot)[kChunk], int b,
-                            int n, uint8_t *out) {
+TAVO_INLINE void blend_rows(const uint16_t (*top)[kSepChunk], const uint16_t (*bot)[kSepChunk],
+                            int b, int n, uint8_t *out) {
   const uint16x8_t w0 = vdupq_n_u16(static_cast<uint16_t>(8 - b));
   const uint16x8_t w1 = vdupq_n_u16(static_cast<uint16_t>(b));
   auto block = [&](int q) {
@@ -314,13 +317,13 @@ TAVO_INLINE void blend_rows(const uint16_t (*top)[kChunk], const uint16_t (*bot)
 
 template <int P, int KW>
 void picture_separable(const Frame &f, const Columns &c, const Sink &sink) {
-  constexpr int kBlocks = kChunk / 16;
+  constexpr int kBlocks = kSepChunk / 16;
   LaneWeights lw[kBlocks];
   SumRows<P> sr;
   Pending rows;
   const uint8x16_t tap = vdupq_n_u8(static_cast<uint8_t>(c.tap)), eight = vdupq_n_u8(8);
-  for (int s0 = 0; s0 < c.w; s0 += kChunk) {
-    const Chunk ch = chunk_at(s0, c.w);
+  for (int s0 = 0; s0 < c.w; s0 += kSepChunk) {
+    const Chunk ch = chunk_at<kSepChunk>(s0, c.w);
     const int n = ch.e - ch.s, nb = (n + 15) / 16;
     for (int k = 0; k < nb; k++) {
       const int i0 = ch.s + 16 * k < ch.e - 16 ? ch.s + 16 * k : ch.e - 16;
