@@ -1,9 +1,12 @@
 // Runs one conversion of a 1280x720 picture N times, for instruction counting:
 //   tavo_icount_csc (tavo|libyuv) JOB N
-// a64-icount --diff 1 3 ... gives the instructions of one picture. --list prints every
-// pair of side and JOB that the driver can run.
+// a64-icount --diff 1 3 ... gives the instructions of one picture. The N conversions,
+// and nothing else (the pictures are filled before), lie in region 1 of the a64-icount
+// markers, which a64-cycles prices. --list prints every pair of side and JOB that the
+// driver can run.
 #include <stdio.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include "jobs.h"
 
@@ -33,7 +36,9 @@ int main(int argc, char **argv) {
       return 1;
     }
     Frame f;
+    prctl(0x54415630, 1, 1);
     for (int i = 0; i < n; i++) fn(f);
+    prctl(0x54415630, 1, 0);
     printf("%d\n", f.out[n % 1000] + f.planes_out[0][n % 1000]);
     return 0;
   }

@@ -67,6 +67,27 @@ inline void run_tavo(tavo_fn_csc fn, Frame &f, bool packed_src, int out_bytes, i
   fn(src, kW, kH, s_src, 0, dst, kW, kH, s_dst, cs_dst);
 }
 
+// A scaled conversion of the first three planes from w_src x h_src to w_dst x h_dst
+// whole rgba8888 pixels.
+inline void run_tavo_rsz(tavo_fn_csc fn, Frame &f, int w_src, int h_src, int w_dst, int h_dst) {
+  void *src[4] = {f.p[0].data(), f.p[1].data(), f.p[2].data(), f.p[3].data()};
+  const int s_src[4] = {w_src, w_src, w_src, w_src};
+  void *dst[4] = {f.out.data(), f.out.data() + 1, f.out.data() + 2, f.out.data() + 3};
+  const int s_dst[4] = {4 * w_dst, 4 * w_dst, 4 * w_dst, 4 * w_dst};
+  fn(src, w_src, h_src, s_src, TAVO_CF_YUV444, dst, w_dst, h_dst, s_dst, TAVO_CF_RGBA8888);
+}
+
+#if TAVO_BENCH_LIBYUV
+// libyuv's nearest sequence: the planes scaled (bilinear), then converted.
+inline void libyuv_rsz(Frame &f, int w_src, int h_src, int w_dst, int h_dst) {
+  libyuv::I444Scale(f.p[0].data(), w_src, f.p[1].data(), w_src, f.p[2].data(), w_src, w_src, h_src,
+                    f.planes_out[0].data(), w_dst, f.planes_out[1].data(), w_dst,
+                    f.planes_out[2].data(), w_dst, w_dst, h_dst, libyuv::kFilterBilinear);
+  libyuv::J444ToABGR(f.planes_out[0].data(), w_dst, f.planes_out[1].data(), w_dst,
+                     f.planes_out[2].data(), w_dst, f.out.data(), 4 * w_dst, w_dst, h_dst);
+}
+#endif
+
 inline std::vector<Job> jobs() {
   std::vector<Job> j;
   auto add = [&](const char *name, const char *peer, std::function<void(Frame &)> t,
@@ -149,6 +170,14 @@ inline std::vector<Job> jobs() {
       "r8g8b8_to_rgb565", "",
       [](Frame &f) { run_tavo(tavo_csc_r8g8b8_to_rgb565, f, false, 2, TAVO_CF_RGB565, false); },
       nullptr);
+  add(
+      "rsz_yuv444_to_rgba8888_down", "I444Scale 1280x720 to 640x360 + J444ToABGR",
+      [](Frame &f) { run_tavo_rsz(tavo_csc_rsz_yuv444_to_rgba8888, f, kW, kH, kW / 2, kH / 2); },
+      TAVO_PEER(libyuv_rsz(f, kW, kH, kW / 2, kH / 2)));
+  add(
+      "rsz_yuv444_to_rgba8888_up", "I444Scale 640x360 to 1280x720 + J444ToABGR",
+      [](Frame &f) { run_tavo_rsz(tavo_csc_rsz_yuv444_to_rgba8888, f, kW / 2, kH / 2, kW, kH); },
+      TAVO_PEER(libyuv_rsz(f, kW / 2, kH / 2, kW, kH)));
 #undef TAVO_PEER
   return j;
 }

@@ -12,9 +12,11 @@ TAVO_INLINE void pixels16(const uint8_t *const *in, uint8_t *d) {
                   kAlpha ? vld1q_u8(in[3]) : vdupq_n_u8(255));
 }
 
+}  // namespace
+
 template <int CS, bool kAlpha>
-void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
-              const int s_dst[4]) {
+void rgb_whole_rows(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                    const int s_dst[4]) {
   constexpr PixelOrder o = pixel_order(CS);
   constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}};
   for (int y = 0; y < h; y++) {
@@ -25,6 +27,36 @@ void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const 
     row16(shape, in, out, w,
           [](const uint8_t *const *i, uint8_t *const *po) { pixels16<CS, kAlpha>(i, po[0]); });
   }
+}
+
+// The forms that the kernels and the scaled conversions call.
+template void rgb_whole_rows<400, false>(void *const[4], int, int, const int[4], void *const[4],
+                                         const int[4]);
+template void rgb_whole_rows<401, false>(void *const[4], int, int, const int[4], void *const[4],
+                                         const int[4]);
+template void rgb_whole_rows<500, false>(void *const[4], int, int, const int[4], void *const[4],
+                                         const int[4]);
+template void rgb_whole_rows<501, false>(void *const[4], int, int, const int[4], void *const[4],
+                                         const int[4]);
+template void rgb_whole_rows<502, false>(void *const[4], int, int, const int[4], void *const[4],
+                                         const int[4]);
+template void rgb_whole_rows<503, false>(void *const[4], int, int, const int[4], void *const[4],
+                                         const int[4]);
+template void rgb_whole_rows<500, true>(void *const[4], int, int, const int[4], void *const[4],
+                                        const int[4]);
+template void rgb_whole_rows<501, true>(void *const[4], int, int, const int[4], void *const[4],
+                                        const int[4]);
+template void rgb_whole_rows<502, true>(void *const[4], int, int, const int[4], void *const[4],
+                                        const int[4]);
+template void rgb_whole_rows<503, true>(void *const[4], int, int, const int[4], void *const[4],
+                                        const int[4]);
+
+namespace {
+
+template <int CS, bool kAlpha>
+TAVO_INLINE void to_whole(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                          const int s_dst[4]) {
+  rgb_whole_rows<CS, kAlpha>(src, w, h, s_src, dst, s_dst);
 }
 
 }  // namespace

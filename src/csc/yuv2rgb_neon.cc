@@ -16,11 +16,14 @@ TAVO_INLINE void pixels16(const uint8_t *const *in, uint8x16_t &r, uint8x16_t &g
   a = kAlpha ? vld1q_u8(in[3]) : vdupq_n_u8(255);
 }
 
+}  // namespace
+
 // Whole pixels in the byte order of CS. 'pitch' gives each source plane's pitch:
 // element 0 for all of them in the whole-pixel kernels, each its own for byte slots
 // written as whole pixels.
 template <int CS, bool kAlpha>
-void to_whole(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *d0, int s_dst) {
+void yuv_whole_rows(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *d0,
+                    int s_dst) {
   constexpr PixelOrder o = pixel_order(CS);
   constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}};
   for (int y = 0; y < h; y++) {
@@ -38,8 +41,8 @@ void to_whole(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *
 
 // rgb565 plane 0 and, with kAlphaPlane, alpha plane 1 (255 or source plane 3).
 template <bool kAlphaPlane, bool kSourceAlpha>
-void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
-            const int s_dst[4]) {
+void yuv_565_rows(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                  const int s_dst[4]) {
   constexpr Shape shape{kSourceAlpha ? 4 : 3, 1, kAlphaPlane ? 2 : 1, {2, 1, 0, 0}};
   for (int y = 0; y < h; y++) {
     const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[1], y),
@@ -56,6 +59,41 @@ void to_565(void *const src[4], int w, int h, const int s_src[4], void *const ds
       if constexpr (kAlphaPlane) vst1q_u8(o[1], kSourceAlpha ? vld1q_u8(i[3]) : vdupq_n_u8(255));
     });
   }
+}
+
+// The forms that the kernels and the scaled conversions call.
+template void yuv_whole_rows<400, false>(void *const[4], const int (&)[4], int, int, uint8_t *,
+                                         int);
+template void yuv_whole_rows<401, false>(void *const[4], const int (&)[4], int, int, uint8_t *,
+                                         int);
+template void yuv_whole_rows<500, false>(void *const[4], const int (&)[4], int, int, uint8_t *,
+                                         int);
+template void yuv_whole_rows<501, false>(void *const[4], const int (&)[4], int, int, uint8_t *,
+                                         int);
+template void yuv_whole_rows<502, false>(void *const[4], const int (&)[4], int, int, uint8_t *,
+                                         int);
+template void yuv_whole_rows<503, false>(void *const[4], const int (&)[4], int, int, uint8_t *,
+                                         int);
+template void yuv_whole_rows<500, true>(void *const[4], const int (&)[4], int, int, uint8_t *, int);
+template void yuv_whole_rows<501, true>(void *const[4], const int (&)[4], int, int, uint8_t *, int);
+template void yuv_whole_rows<502, true>(void *const[4], const int (&)[4], int, int, uint8_t *, int);
+template void yuv_whole_rows<503, true>(void *const[4], const int (&)[4], int, int, uint8_t *, int);
+template void yuv_565_rows<false, false>(void *const src[4], int w, int h, const int s_src[4],
+                                         void *const dst[4], const int s_dst[4]);
+template void yuv_565_rows<true, true>(void *const src[4], int w, int h, const int s_src[4],
+                                       void *const dst[4], const int s_dst[4]);
+
+namespace {
+
+template <int CS, bool kAlpha>
+TAVO_INLINE void to_whole(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *d0,
+                          int s_dst) {
+  yuv_whole_rows<CS, kAlpha>(src, pitch, w, h, d0, s_dst);
+}
+template <bool kAlphaPlane, bool kSourceAlpha>
+TAVO_INLINE void to_565(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                        const int s_dst[4]) {
+  yuv_565_rows<kAlphaPlane, kSourceAlpha>(src, w, h, s_src, dst, s_dst);
 }
 
 void to_planar(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],

@@ -61,6 +61,18 @@ TAVO_INLINE uint16x8_t pack565x8(uint8x8_t r, int16x8_t g, uint8x8_t b) {
   return vsriq_n_u16(p, vshll_n_u8(b, 8), 11);
 }
 
+// The kernels' loops, which the scaled conversions run on the planes they resample:
+// whole pixels in the byte order of CS from planes 0..2 (and the alpha plane 3 with
+// kAlpha), each plane k stepping by pitch[k], to rows of s_dst bytes from d0; rgb565
+// to dst[0] and, with kAlphaPlane, the alpha (plane 3 with kSourceAlpha, else 255) to
+// dst[1]. Instantiated for the forms that the kernels and the scaled conversions use.
+template <int CS, bool kAlpha>
+void yuv_whole_rows(void *const src[4], const int (&pitch)[4], int w, int h, uint8_t *d0,
+                    int s_dst);
+template <bool kAlphaPlane, bool kSourceAlpha>
+void yuv_565_rows(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
+                  const int s_dst[4]);
+
 // The kernels.
 TAVO_CSC_KERNEL(yuv444_to_rgb888);
 TAVO_CSC_KERNEL(yuv444_to_rgba8888);

@@ -197,7 +197,13 @@ void check_kernels(Checker &chk) {
                              {522, 3, 261, 2},
                              {400, 3, 527, 4},
                              {4200, 3, 2100, 2},
-                             {1500, 3, 4500, 5}};
+                             {1500, 3, 4500, 5},
+                             // rows resampled in pieces of 512 outputs, the last
+                             // one shorter than 16, and more rows than are
+                             // converted at a time
+                             {1041, 3, 520, 2},
+                             {1100, 3, 1030, 2},
+                             {300, 5, 1030, 11}};
   Rng pick(91);
   for (int i = 0; i < 12; i++)
     sizes.push_back({pick.range(1, 200), pick.range(1, 30), pick.range(1, 160), pick.range(1, 20)});
