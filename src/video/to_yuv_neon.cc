@@ -237,9 +237,10 @@ TAVO_INLINE void step444(const Consts &k, int16x8_t c, Cursor &p) {
   const int16x8_t l0 = diff(vget_low_u8(q.c0), vget_low_u8(q.c1)),
                   l2 = diff(vget_low_u8(q.c2), vget_low_u8(q.c1));
   const int16x8_t h0 = diff_high(q.c0, q.c1), h2 = diff_high(q.c2, q.c1);
-  const uint8x16_t lo = chroma16(k, c, l0, l2), hi = chroma16(k, c, h0, h2);
-  vst1q_u8(p.c0, vcombine_u8(vget_low_u8(lo), vget_low_u8(hi)));
-  vst1q_u8(p.c1, vcombine_u8(vget_high_u8(lo), vget_high_u8(hi)));
+  const int8x16_t u = vcombine_s8(chroma8<0>(l0, l2, c), chroma8<0>(h0, h2, c));
+  const int8x16_t v = vcombine_s8(chroma8<4>(l0, l2, c), chroma8<4>(h0, h2, c));
+  vst1q_u8(p.c0, veorq_u8(vreinterpretq_u8_s8(u), k.flip));
+  vst1q_u8(p.c1, veorq_u8(vreinterpretq_u8_s8(v), k.flip));
   p.s0 += 16 * Load::kBytes, p.y0 += 16, p.c0 += 16, p.c1 += 16;
 }
 
