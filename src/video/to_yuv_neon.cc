@@ -331,14 +331,15 @@ struct Order {
   bool swap, alpha_first;
 };
 
-template <typename Load, int kDst>
-void convert(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
-             int w, int h, const tavo_vcolor *color, Order order) {
+// kKind: TAVO_VL_I420, TAVO_VL_NV12 (also for NV21, v_first) or TAVO_VL_I444.
+template <typename Load, int kKind>
+TAVO_NOINLINE void convert(const void *const src[3], const int s_src[3], void *const dst[3],
+                           const int s_dst[3], int w, int h, const tavo_vcolor *color, Order order,
+                           bool v_first) {
   if (w <= 0 || h <= 0 || !color || !valid(*color)) return;
-  constexpr int kKind = kDst == TAVO_VL_NV21 ? TAVO_VL_NV12 : kDst;
-  const Consts k = make_consts(*color, order.swap, kDst == TAVO_VL_NV21);
+  const Consts k = make_consts(*color, order.swap, v_first);
   const int skip = order.alpha_first ? 1 : 0, usable = w - skip;
-  if constexpr (kDst == TAVO_VL_I444) {
+  if constexpr (kKind == TAVO_VL_I444) {
     for (int y = 0; y < h; y++) {
       const uint8_t *s = src_row(src[0], s_src[0], y) + skip;
       const Cursor c = {s,
@@ -357,7 +358,7 @@ void convert(const void *const src[3], const int s_src[3], void *const dst[3], c
                         dst_row(dst[0], s_dst[0], y0),
                         dst_row(dst[0], s_dst[0], y1),
                         dst_row(dst[1], s_dst[1], j),
-                        kDst == TAVO_VL_I420 ? dst_row(dst[2], s_dst[2], j) : nullptr};
+                        kKind == TAVO_VL_I420 ? dst_row(dst[2], s_dst[2], j) : nullptr};
       row<Load, kKind>(k, c, w, usable, skip);
     }
   }
@@ -369,34 +370,34 @@ constexpr Order kRgb = {false, false}, kBgr = {true, false}, kArgb = {false, tru
 }  // namespace
 
 // clang-format off
-TAVO_TO_YUV_KERNEL(rgba8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgba8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgba8888_to_nv21) { convert<Bytes4, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgba8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_nv21) { convert<Bytes4, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(argb8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kArgb); }
-TAVO_TO_YUV_KERNEL(argb8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kArgb); }
-TAVO_TO_YUV_KERNEL(argb8888_to_nv21) { convert<Bytes4, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kArgb); }
-TAVO_TO_YUV_KERNEL(argb8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kArgb); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kAbgr); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kAbgr); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_nv21) { convert<Bytes4, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kAbgr); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kAbgr); }
-TAVO_TO_YUV_KERNEL(rgb888_to_i420) { convert<Bytes3, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgb888_to_nv12) { convert<Bytes3, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgb888_to_nv21) { convert<Bytes3, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgb888_to_i444) { convert<Bytes3, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(bgr888_to_i420) { convert<Bytes3, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(bgr888_to_nv12) { convert<Bytes3, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(bgr888_to_nv21) { convert<Bytes3, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(bgr888_to_i444) { convert<Bytes3, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kBgr); }
-TAVO_TO_YUV_KERNEL(rgb565_to_i420) { convert<Rgb565, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgb565_to_nv12) { convert<Rgb565, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgb565_to_nv21) { convert<Rgb565, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color, kRgb); }
-TAVO_TO_YUV_KERNEL(rgb565_to_i444) { convert<Rgb565, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kRgb); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_nv21) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb, true); }
+TAVO_TO_YUV_KERNEL(rgba8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kBgr, false); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kBgr, false); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_nv21) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kBgr, true); }
+TAVO_TO_YUV_KERNEL(bgra8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kBgr, false); }
+TAVO_TO_YUV_KERNEL(argb8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kArgb, false); }
+TAVO_TO_YUV_KERNEL(argb8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kArgb, false); }
+TAVO_TO_YUV_KERNEL(argb8888_to_nv21) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kArgb, true); }
+TAVO_TO_YUV_KERNEL(argb8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kArgb, false); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_i420) { convert<Bytes4, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kAbgr, false); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_nv12) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kAbgr, false); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_nv21) { convert<Bytes4, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kAbgr, true); }
+TAVO_TO_YUV_KERNEL(abgr8888_to_i444) { convert<Bytes4, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kAbgr, false); }
+TAVO_TO_YUV_KERNEL(rgb888_to_i420) { convert<Bytes3, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(rgb888_to_nv12) { convert<Bytes3, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(rgb888_to_nv21) { convert<Bytes3, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb, true); }
+TAVO_TO_YUV_KERNEL(rgb888_to_i444) { convert<Bytes3, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(bgr888_to_i420) { convert<Bytes3, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kBgr, false); }
+TAVO_TO_YUV_KERNEL(bgr888_to_nv12) { convert<Bytes3, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kBgr, false); }
+TAVO_TO_YUV_KERNEL(bgr888_to_nv21) { convert<Bytes3, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kBgr, true); }
+TAVO_TO_YUV_KERNEL(bgr888_to_i444) { convert<Bytes3, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kBgr, false); }
+TAVO_TO_YUV_KERNEL(rgb565_to_i420) { convert<Rgb565, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(rgb565_to_nv12) { convert<Rgb565, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
+TAVO_TO_YUV_KERNEL(rgb565_to_nv21) { convert<Rgb565, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color, kRgb, true); }
+TAVO_TO_YUV_KERNEL(rgb565_to_i444) { convert<Rgb565, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color, kRgb, false); }
 // clang-format on
 
 }  // namespace tavo::video::neon
