@@ -1,7 +1,8 @@
 // Packed RGB to YUV: every exported kernel against its reference, in every matrix and
 // range, at odd sizes, with strides larger than the rows, at odd addresses, bottom-up,
 // with sources that end right before an unmapped page, and with sizes of 0 or less
-// and refused descriptions, which must write nothing.
+// and refused descriptions, which must write nothing; and sources of extreme colours
+// only, in every description.
 #include <limits.h>
 
 #include <string>
@@ -143,14 +144,23 @@ std::string describe(const tavo_vcolor &col, bool bottom_up) {
          (bottom_up ? ", bottom-up" : "");
 }
 
-// One case through reference and kernel, the source in a guarded plane.
+// Source bytes near the ends of the range and the middle: their colours are the
+// cube's corners, edges and centre, where chroma saturates in full range (pure blue
+// and red reach 255.5) and luma reaches its ends.
+constexpr uint8_t kExtremes[] = {0, 1, 2, 127, 128, 253, 254, 255};
+
+// One case through reference and kernel, the source in a guarded plane (its bytes
+// drawn from kExtremes when 'extremes').
 bool run_case(Checker &chk, const ToYuvKernel &k, const Case &c, const tavo_vcolor &col,
-              bool bottom_up) {
+              bool bottom_up, bool extremes = false) {
   Rng rng(c.seed);
   const int bpp = to_yuv_source_bytes(k.src);
   Plane<uint8_t> src(bpp * c.w, c.h, bpp * c.src_stride, c.src_misalign);
   src.fill_all_random(rng);
   Case::fill(src, c.pattern, rng, 8);
+  if (extremes)
+    for (int y = 0; y < c.h; y++)
+      for (int x = 0; x < bpp * c.w; x++) src.row(y)[x] = kExtremes[rng.bits(3)];
   const void *s[3] = {bottom_up && c.h > 1 ? src.row(c.h - 1) : src.data(), nullptr, nullptr};
   const int s_pitch[3] = {bottom_up ? -src.stride_bytes() : src.stride_bytes(), 0, 0};
   Destination want(k.dst, c, bottom_up), got(k.dst, c, bottom_up);
@@ -219,6 +229,7 @@ bool check_writes_nothing(Checker &chk, const ToYuvKernel &k) {
 
 void check_to_yuv(Checker &chk) {
   static const std::vector<Case> cs = cases(widths(70, 33), {1, 2, 3, 5, 8});
+  static const std::vector<Case> extreme_cases = cases({15, 16, 17, 47, 70}, {3, 4}, 3);
   for (const ToYuvKernel &k : to_yuv_kernels()) {
     if (!chk.want(k.name)) continue;
     [&] {
@@ -228,6 +239,10 @@ void check_to_yuv(Checker &chk) {
         if (!run_case(chk, k, c, col, false) || !run_case(chk, k, c, col, true)) return;
         if (c.pattern == Pattern::kRandom && !run_page_end(chk, k, c, col)) return;
       }
+      // The extreme colours in every description, over the vector body and its tails.
+      for (const tavo_vcolor &col : kColors)
+        for (const Case &c : extreme_cases)
+          if (!run_case(chk, k, c, col, false, true)) return;
       if (!check_writes_nothing(chk, k)) return;
     }();
     if (chk.benching()) {

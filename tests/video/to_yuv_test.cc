@@ -25,10 +25,18 @@ using tavo::test::video::to_yuv_kernels;
 using tavo::test::video::to_yuv_source_bytes;
 using tavo::test::video::ToYuvKernel;
 
-// The family has no vector versions yet: on every target the exported kernels are
-// the references, and the checker runs the reference against itself (the test takes
-// the name of the target's kernels when they come).
-TEST(VideoToYuv, ReferenceKernelsAgainstThemselves) {
+// The checks compare the exported kernels with the references. Where the library has
+// no vectorised kernels of its own (x86-64 below level 2, and builds without SIMD),
+// the exported kernels are the references, and the check runs the reference against
+// itself; the test's name says which it is.
+#if TAVO_HAVE_NEON
+#define TAVO_KERNELS_AGAINST_REFERENCE NeonKernelsAgainstReference
+#elif TAVO_X86_LEVEL >= 2
+#define TAVO_KERNELS_AGAINST_REFERENCE X86KernelsAgainstReference
+#else
+#define TAVO_KERNELS_AGAINST_REFERENCE ReferenceKernelsAgainstThemselves
+#endif
+TEST(VideoToYuv, TAVO_KERNELS_AGAINST_REFERENCE) {
   tavo::test::run_checks_in_gtest(tavo::test::video::register_to_yuv_checks);
 }
 
