@@ -1,16 +1,23 @@
 // Packed RGB to YUV for x86-64, bit-exact with the reference. Each result is the
-// reference's 32-bit sum, taken as two pmaddwd: a group of pixels is read into two
-// vectors of 16-bit words, P holding bytes 0 and 2 of each pixel and Q bytes 1 and 3
-// (one pixel per 32-bit lane), and the madd weights are the coefficients of the
-// channels those bytes hold (0 for alpha or an absent byte), so one row loop serves
-// every byte order:
-//   Y = (madd(P, wP) + madd(Q, wQ) + y_bias) >> 15
-// which is exact in 32-bit lanes (each product of a sample below 2^10 and a
-// coefficient of 16 bits). The 4:2:0 chroma takes the same sums of the 2x2 means:
-// the words of two rows added, the pixels of a pair added as 32-bit lanes (even plus
-// odd lanes), and (s + 2) >> 2 as one pmulhrsw by 2^13, which is exactly that for
-// 0 <= s < 2^15. A signed pack to 16 bits and an unsigned one to bytes clamp to
-// 0..255. NV21 is NV12 with the U and V weights exchanged.
+// reference's 32-bit sum T = cR R + cG G + cB B, taken as two pmaddwd: a group of
+// pixels is read into two vectors of 16-bit words, P holding bytes 0 and 2 of each
+// pixel and Q bytes 1 and 3 (one pixel per 32-bit lane), and the madd weights are
+// the coefficients of the channels those bytes hold (0 for alpha or an absent
+// byte), so one row loop serves every byte order. T is exact in 32-bit lanes (each
+// product of a sample below 2^10 and a coefficient of 16 bits). The bias of the
+// reference, (offset << 15) + 2^14, is split off: since
+//   (T + 2^14) >> 15 = ((T >> 14) + 1) >> 1
+// the lanes take T >> 14 (within -2^9..2^9) and a signed pack makes them words.
+// Luma's T is never negative: pavgw with twice the offset gives
+// ((T >> 14) + 2 offset + 1) >> 1, the offset added, for 16 lanes at once, and the
+// result (at most 235 limited, 255 full) needs no clamp. Chroma is one pmulhrsw by
+// 2^14, ((T >> 14) + 1) >> 1, a signed pack to bytes, the clamp to -128..127, and
+// an exclusive or with 0x80 that adds 128.
+//
+// The 4:2:0 chroma takes the same sums of the 2x2 means: the words of two rows
+// added, the pixels of a pair added as 32-bit lanes (even plus odd lanes; no sum
+// leaves its 16-bit half), and (s + 2) >> 2 as one pmulhrsw by 2^13, which is
+// exactly that for 0 <= s < 2^15. NV21 is NV12 with the U and V weights exchanged.
 #include "video/to_yuv_x86.h"
 
 #include <immintrin.h>
@@ -59,27 +66,18 @@ constexpr Slots slots_of(int layout) {
 
 // The operations the V128 and V256 of rows_x86.h leave out.
 TAVO_INLINE __m128i packs32(__m128i a, __m128i b) { return _mm_packs_epi32(a, b); }
+TAVO_INLINE __m128i avg_u16(__m128i a, __m128i b) { return _mm_avg_epu16(a, b); }
 TAVO_INLINE __m128i mulhi_u16(__m128i a, __m128i b) { return _mm_mulhi_epu16(a, b); }
-// The 32-bit lanes 0, 2 of a then b, and 1, 3 (within each 128-bit half).
-TAVO_INLINE __m128i even32(__m128i a, __m128i b) {
-  return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), 0x88));
-}
-TAVO_INLINE __m128i odd32(__m128i a, __m128i b) {
-  return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), 0xDD));
-}
-// The bytes of packus16(packs32(a, b), packs32(c, d)) in the order of a, b, c, d.
+// The sums of 32-bit lanes 0 + 1, 2 + 3 of a, then of b (within each 128-bit half).
+TAVO_INLINE __m128i hadd32(__m128i a, __m128i b) { return _mm_hadd_epi32(a, b); }
+// The bytes of a pack to bytes of packs32(a, b) and packs32(c, d), in the order of
+// a, b, c, d.
 TAVO_INLINE __m128i in_order32(__m128i v) { return v; }
 #if TAVO_X86_LEVEL >= 3
 TAVO_INLINE __m256i packs32(__m256i a, __m256i b) { return _mm256_packs_epi32(a, b); }
+TAVO_INLINE __m256i avg_u16(__m256i a, __m256i b) { return _mm256_avg_epu16(a, b); }
 TAVO_INLINE __m256i mulhi_u16(__m256i a, __m256i b) { return _mm256_mulhi_epu16(a, b); }
-TAVO_INLINE __m256i even32(__m256i a, __m256i b) {
-  return _mm256_castps_si256(
-      _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
-}
-TAVO_INLINE __m256i odd32(__m256i a, __m256i b) {
-  return _mm256_castps_si256(
-      _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
-}
+TAVO_INLINE __m256i hadd32(__m256i a, __m256i b) { return _mm256_hadd_epi32(a, b); }
 // Within each half the packs leave 32-bit lanes of a, c, b, d ... as
 // a0 c0 b0 d0 | a1 c1 b1 d1 in units of four pixels (x0 the low half of x).
 TAVO_INLINE __m256i in_order32(__m256i v) {
@@ -87,11 +85,11 @@ TAVO_INLINE __m256i in_order32(__m256i v) {
 }
 #endif
 
-// The madd weights of Y, U and V (k 0, 1, 2) for the words of P and of Q, and the
-// biases.
+// The madd weights of Y, U and V (k 0, 1, 2) for the words of P and of Q, and
+// twice the luma offset in words.
 template <typename V>
 struct Weights {
-  typename V::T p[3], q[3], y_bias, c_bias;
+  typename V::T p[3], q[3], y_offset;
 };
 
 template <typename V>
@@ -107,8 +105,7 @@ Weights<V> weights(const Coeffs &k, Slots s, bool swap_uv) {
     w.p[plane] = pair(from, s.p_lo, s.p_hi);
     w.q[plane] = pair(from, s.q_lo, s.q_hi);
   }
-  w.y_bias = V::set32(k.y_bias);
-  w.c_bias = V::set32(k.c_bias);
+  w.y_offset = V::set16(2 * (k.y_bias >> kShift));
   return w;
 }
 
@@ -197,17 +194,36 @@ TAVO_INLINE void read(V256, const uint8_t *row, int x, __m256i &p, __m256i &q) {
 }
 #endif
 
-// One output sample per 32-bit lane, not yet clamped.
+// T >> 14 of one output sample per 32-bit lane.
 template <typename V>
-TAVO_INLINE typename V::T dot(typename V::T p, typename V::T q, typename V::T wp, typename V::T wq,
-                              typename V::T bias) {
-  return V::template sra32<kShift>(V::add32(V::add32(V::madd16(p, wp), V::madd16(q, wq)), bias));
+TAVO_INLINE typename V::T dot(typename V::T p, typename V::T q, typename V::T wp,
+                              typename V::T wq) {
+  return V::template sra32<kShift - 1>(V::add32(V::madd16(p, wp), V::madd16(q, wq)));
 }
 
-// The bytes of four vectors of samples, clamped, in order.
+// (T + 2^14) >> 15 of two vectors of dot(), as words.
 template <typename V>
-TAVO_INLINE typename V::T bytes(const typename V::T (&s)[4]) {
-  return in_order32(V::packus16(packs32(s[0], s[1]), packs32(s[2], s[3])));
+TAVO_INLINE typename V::T round16(typename V::T a, typename V::T b) {
+  return V::mulhrs16(packs32(a, b), V::set16(1 << 14));
+}
+// The same plus the luma offset, for luma's dot(), which is never negative.
+template <typename V>
+TAVO_INLINE typename V::T luma16(typename V::T a, typename V::T b, const Weights<V> &w) {
+  return avg_u16(packs32(a, b), w.y_offset);
+}
+
+// Luma bytes of four vectors of dot() in order.
+template <typename V>
+TAVO_INLINE typename V::T luma(typename V::T a, typename V::T b, typename V::T c, typename V::T d,
+                               const Weights<V> &w) {
+  return in_order32(V::packus16(luma16<V>(a, b, w), luma16<V>(c, d, w)));
+}
+
+// Chroma bytes of two pairs of vectors of dot(), each pair's clamped to 0..255.
+template <typename V>
+TAVO_INLINE typename V::T chroma(typename V::T a, typename V::T b, typename V::T c,
+                                 typename V::T d) {
+  return V::xor_(V::packs16(round16<V>(a, b), round16<V>(c, d)), V::set8(0x80));
 }
 
 // I444: V::kBytes pixels of one row.
@@ -219,18 +235,18 @@ TAVO_INLINE void step444(V v, const uint8_t *s, uint8_t *dy, uint8_t *du, uint8_
   auto group = [&](auto last, int g) {
     typename V::T p, q;
     read<K, decltype(last)::value>(v, s, kG * g, p, q);
-    y[g] = dot<V>(p, q, w.p[0], w.q[0], w.y_bias);
-    u[g] = dot<V>(p, q, w.p[1], w.q[1], w.c_bias);
-    c[g] = dot<V>(p, q, w.p[2], w.q[2], w.c_bias);
+    y[g] = dot<V>(p, q, w.p[0], w.q[0]);
+    u[g] = dot<V>(p, q, w.p[1], w.q[1]);
+    c[g] = dot<V>(p, q, w.p[2], w.q[2]);
   };
   for (int g = 0; g < 3; g++) group(std::false_type{}, g);
   group(std::true_type{}, 3);
-  V::store(dy, bytes<V>(y));
-  V::store(du, bytes<V>(u));
-  V::store(dv, bytes<V>(c));
+  V::store(dy, luma(y[0], y[1], y[2], y[3], w));
+  V::store(du, in_order32(chroma<V>(u[0], u[1], u[2], u[3])));
+  V::store(dv, in_order32(chroma<V>(c[0], c[1], c[2], c[3])));
 }
 
-// The chroma of a step, U bytes then V bytes as packus16 leaves them, to I420
+// The chroma of a step, U bytes then V bytes as chroma() leaves them, to I420
 // planes or an interleaved plane.
 template <bool kInterleaved>
 TAVO_INLINE void store_chroma(V128, __m128i uv, uint8_t *c0, uint8_t *c1) {
@@ -258,38 +274,36 @@ TAVO_INLINE void store_chroma(V256, __m256i uv, uint8_t *c0, uint8_t *c1) {
 }
 #endif
 
-// 4:2:0: V::kBytes pixels (an even column first) of two rows, and their chroma.
+// 4:2:0: V::kBytes pixels (an even column first) of two rows, and their chroma, in
+// two halves of two groups each, so that few vectors stay live.
 template <Kind K, bool kInterleaved, typename V>
 TAVO_INLINE void step420(V v, const uint8_t *s0, const uint8_t *s1, uint8_t *y0, uint8_t *y1,
                          uint8_t *c0, uint8_t *c1, const Weights<V> &w) {
   using T = typename V::T;
   constexpr int kG = V::kBytes / 4;
-  T a[4], b[4], sp[4], sq[4];
-  auto group = [&](auto last, int g) {
+  T ya[2], yb[2], u[2], c[2];
+  auto half = [&](auto last, int h) {
     constexpr bool kLast = decltype(last)::value;
-    T p0, q0, p1, q1;
-    read<K, kLast>(v, s0, kG * g, p0, q0);
-    read<K, kLast>(v, s1, kG * g, p1, q1);
-    a[g] = dot<V>(p0, q0, w.p[0], w.q[0], w.y_bias);
-    b[g] = dot<V>(p1, q1, w.p[0], w.q[0], w.y_bias);
-    sp[g] = V::add16(p0, p1);
-    sq[g] = V::add16(q0, q1);
+    T p0, q0, p1, q1, p2, q2, p3, q3;
+    read<K, false>(v, s0, kG * 2 * h, p0, q0);
+    read<K, false>(v, s1, kG * 2 * h, p1, q1);
+    read<K, kLast>(v, s0, kG * (2 * h + 1), p2, q2);
+    read<K, kLast>(v, s1, kG * (2 * h + 1), p3, q3);
+    ya[h] = luma16<V>(dot<V>(p0, q0, w.p[0], w.q[0]), dot<V>(p2, q2, w.p[0], w.q[0]), w);
+    yb[h] = luma16<V>(dot<V>(p1, q1, w.p[0], w.q[0]), dot<V>(p3, q3, w.p[0], w.q[0]), w);
+    const T quarter = V::set16(1 << 13);
+    const T sa = V::add16(p0, p1), sb = V::add16(p2, p3), ta = V::add16(q0, q1),
+            tb = V::add16(q2, q3);
+    const T mp = V::mulhrs16(hadd32(sa, sb), quarter);
+    const T mq = V::mulhrs16(hadd32(ta, tb), quarter);
+    u[h] = dot<V>(mp, mq, w.p[1], w.q[1]);
+    c[h] = dot<V>(mp, mq, w.p[2], w.q[2]);
   };
-  for (int g = 0; g < 3; g++) group(std::false_type{}, g);
-  group(std::true_type{}, 3);
-  V::store(y0, bytes<V>(a));
-  V::store(y1, bytes<V>(b));
-  const T quarter = V::set16(1 << 13);
-  T u[2], c[2];
-  for (int h = 0; h < 2; h++) {
-    const T mp = V::mulhrs16(
-        V::add16(even32(sp[2 * h], sp[2 * h + 1]), odd32(sp[2 * h], sp[2 * h + 1])), quarter);
-    const T mq = V::mulhrs16(
-        V::add16(even32(sq[2 * h], sq[2 * h + 1]), odd32(sq[2 * h], sq[2 * h + 1])), quarter);
-    u[h] = dot<V>(mp, mq, w.p[1], w.q[1], w.c_bias);
-    c[h] = dot<V>(mp, mq, w.p[2], w.q[2], w.c_bias);
-  }
-  store_chroma<kInterleaved>(v, V::packus16(packs32(u[0], u[1]), packs32(c[0], c[1])), c0, c1);
+  half(std::false_type{}, 0);
+  half(std::true_type{}, 1);
+  V::store(y0, in_order32(V::packus16(ya[0], ya[1])));
+  V::store(y1, in_order32(V::packus16(yb[0], yb[1])));
+  store_chroma<kInterleaved>(v, chroma<V>(u[0], u[1], c[0], c[1]), c0, c1);
 }
 
 const uint8_t *row_of(const void *plane, int pitch, int y) {
@@ -299,14 +313,17 @@ uint8_t *row_of(void *plane, int pitch, int y) {
   return static_cast<uint8_t *>(plane) + ptrdiff_t{pitch} * y;
 }
 
-// Steps of V::kBytes pixels over columns 0 .. n - 1 (n >= V::kBytes, even for
-// 4:2:0), the last one overlapping the one before.
-template <typename V, typename Step>
-TAVO_INLINE void steps(int n, Step &&step) {
-  constexpr int kN = V::kBytes;
-  int x = 0;
-  for (; x + kN <= n; x += kN) step(x);
-  if (x < n) step(n - kN);
+// One I444 row of n >= V::kBytes pixels in steps of V::kBytes, the last one
+// overlapping the one before.
+template <Kind K, typename V>
+TAVO_INLINE void row444(V v, const uint8_t *s, uint8_t *dy, uint8_t *du, uint8_t *dv, int n,
+                        const Weights<V> &w) {
+  constexpr int kN = V::kBytes, kB = kBpp<K>;
+  for (int x = 0;; x += kN) {
+    if (x + kN > n) x = n - kN;
+    step444<K>(v, s + kB * x, dy + x, du + x, dv + x, w);
+    if (x + kN >= n) return;
+  }
 }
 
 template <Kind K>
@@ -323,12 +340,12 @@ TAVO_NOINLINE void to_i444(const void *const src[3], const int s_src[3], void *c
             *dv = row_of(dst[2], s_dst[2], y);
 #if TAVO_X86_LEVEL >= 3
     if (w >= 32) {
-      steps<V256>(w, [&](int x) { step444<K>(V256{}, s + kB * x, dy + x, du + x, dv + x, w256); });
+      row444<K>(V256{}, s, dy, du, dv, w, w256);
       continue;
     }
 #endif
     if (w >= 16) {
-      steps<V128>(w, [&](int x) { step444<K>(V128{}, s + kB * x, dy + x, du + x, dv + x, w128); });
+      row444<K>(V128{}, s, dy, du, dv, w, w128);
       continue;
     }
     // A short row through a buffer of one step.
@@ -339,15 +356,48 @@ TAVO_NOINLINE void to_i444(const void *const src[3], const int s_src[3], void *c
   }
 }
 
+// Two 4:2:0 rows of n >= V::kBytes pixels (n even) in steps of V::kBytes, the last
+// one overlapping the one before. kC: chroma bytes per pair of columns.
+template <Kind K, bool kInterleaved, typename V>
+TAVO_INLINE void row420(V v, const uint8_t *s0, const uint8_t *s1, uint8_t *y0, uint8_t *y1,
+                        uint8_t *c0, uint8_t *c1, int n, const Weights<V> &w) {
+  constexpr int kN = V::kBytes, kB = kBpp<K>, kC = kInterleaved ? 2 : 1;
+  for (int x = 0;; x += kN) {
+    if (x + kN > n) x = n - kN;
+    step420<K, kInterleaved>(v, s0 + kB * x, s1 + kB * x, y0 + x, y1 + x, c0 + kC * (x / 2),
+                             kInterleaved ? nullptr : c1 + x / 2, w);
+    if (x + kN >= n) return;
+  }
+}
+
+// Columns x0 .. x0 + n - 1 (x0 even, n <= 16) of two 4:2:0 rows through buffers of
+// one step, where the partner of an odd last column is a copy of its pixel.
+template <Kind K, bool kInterleaved>
+TAVO_NOINLINE void buffered420(const uint8_t *s0, const uint8_t *s1, uint8_t *y0, uint8_t *y1,
+                               uint8_t *c0, uint8_t *c1, int x0, int n, const Weights<V128> &w) {
+  constexpr int kB = kBpp<K>, kC = kInterleaved ? 2 : 1;
+  uint8_t t0[16 * kB] = {}, t1[16 * kB] = {}, ty0[16], ty1[16], tc0[16], tc1[16];
+  memcpy(t0, s0 + kB * x0, static_cast<size_t>(kB) * n);
+  memcpy(t1, s1 + kB * x0, static_cast<size_t>(kB) * n);
+  if (n & 1) {
+    memcpy(t0 + kB * n, t0 + kB * (n - 1), kB);
+    memcpy(t1 + kB * n, t1 + kB * (n - 1), kB);
+  }
+  step420<K, kInterleaved>(V128{}, t0, t1, ty0, ty1, tc0, tc1, w);
+  const int nc = (n + 1) / 2;
+  memcpy(y0 + x0, ty0, n);
+  memcpy(y1 + x0, ty1, n);
+  memcpy(c0 + kC * (x0 / 2), tc0, static_cast<size_t>(kC) * nc);
+  if (!kInterleaved) memcpy(c1 + x0 / 2, tc1, nc);
+}
+
 // The rows of 4:2:0 come in pairs (the last row of an odd height pairs with
 // itself); columns 0 .. w - 1 rounded down to even take vector steps, and a last
-// odd column or a row shorter than a step goes through a buffer where a missing
-// partner column is a copy of its pixel.
+// odd column or a row shorter than a step goes through buffers.
 template <Kind K, bool kInterleaved>
 TAVO_NOINLINE void to_420(const void *const src[3], const int s_src[3], void *const dst[3],
                           const int s_dst[3], int w, int h, const Coeffs &k, Slots sl,
                           bool swap_uv) {
-  constexpr int kB = kBpp<K>;
   const Weights<V128> w128 = weights<V128>(k, sl, swap_uv);
 #if TAVO_X86_LEVEL >= 3
   const Weights<V256> w256 = weights<V256>(k, sl, swap_uv);
@@ -359,39 +409,18 @@ TAVO_NOINLINE void to_420(const void *const src[3], const int s_src[3], void *co
     uint8_t *y0 = row_of(dst[0], s_dst[0], r0), *y1 = row_of(dst[0], s_dst[0], r1);
     uint8_t *c0 = row_of(dst[1], s_dst[1], j);
     uint8_t *c1 = kInterleaved ? nullptr : row_of(dst[2], s_dst[2], j);
-    // Chroma bytes per pixel column pair: two interleaved, one per plane.
-    constexpr int kC = kInterleaved ? 2 : 1;
-    auto buffered = [&](int x0, int n) {
-      uint8_t t0[16 * kB] = {}, t1[16 * kB] = {}, ty0[16], ty1[16], tc0[16], tc1[16];
-      memcpy(t0, s0 + kB * x0, static_cast<size_t>(kB) * n);
-      memcpy(t1, s1 + kB * x0, static_cast<size_t>(kB) * n);
-      if (n & 1) {
-        memcpy(t0 + kB * n, t0 + kB * (n - 1), kB);
-        memcpy(t1 + kB * n, t1 + kB * (n - 1), kB);
-      }
-      step420<K, kInterleaved>(V128{}, t0, t1, ty0, ty1, tc0, tc1, w128);
-      const int nc = (n + 1) / 2;
-      memcpy(y0 + x0, ty0, n);
-      memcpy(y1 + x0, ty1, n);
-      memcpy(c0 + kC * (x0 / 2), tc0, static_cast<size_t>(kC) * nc);
-      if (!kInterleaved) memcpy(c1 + x0 / 2, tc1, nc);
-    };
-    auto at = [&](auto v, int x, const auto &wt) {
-      step420<K, kInterleaved>(v, s0 + kB * x, s1 + kB * x, y0 + x, y1 + x, c0 + kC * (x / 2),
-                               kInterleaved ? nullptr : c1 + x / 2, wt);
-    };
 #if TAVO_X86_LEVEL >= 3
     if (even >= 32)
-      steps<V256>(even, [&](int x) { at(V256{}, x, w256); });
+      row420<K, kInterleaved>(V256{}, s0, s1, y0, y1, c0, c1, even, w256);
     else
 #endif
         if (even >= 16)
-      steps<V128>(even, [&](int x) { at(V128{}, x, w128); });
+      row420<K, kInterleaved>(V128{}, s0, s1, y0, y1, c0, c1, even, w128);
     else {
-      buffered(0, w);
+      buffered420<K, kInterleaved>(s0, s1, y0, y1, c0, c1, 0, w, w128);
       continue;
     }
-    if (w & 1) buffered(w - 1, 1);
+    if (w & 1) buffered420<K, kInterleaved>(s0, s1, y0, y1, c0, c1, w - 1, 1, w128);
   }
 }
 
