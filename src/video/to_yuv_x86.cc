@@ -32,6 +32,8 @@
 namespace tavo::video::x86 {
 namespace {
 
+using namespace to_yuv_fixed;
+
 using csc::x86::V128;
 #if TAVO_X86_LEVEL >= 3
 using csc::x86::V256;
@@ -127,12 +129,6 @@ constexpr Gather3 gather3() {
 }
 alignas(16) constexpr Gather3 kGather3 = gather3();
 
-// Each RGB565 word twice, in the two words of its pixel's 32-bit lane: for the four
-// pixels of a 128-bit vector (pixels 0-3 of the part; 4-7 with the high index).
-alignas(16) constexpr int8_t kDup565[2][16] = {
-    {0, 1, 0, 1, 2, 3, 2, 3, 4, 5, 4, 5, 6, 7, 6, 7},
-    {8, 9, 8, 9, 10, 11, 10, 11, 12, 13, 12, 13, 14, 15, 14, 15}};
-
 TAVO_INLINE __m128i idx128(const int8_t *p) {
   return _mm_load_si128(reinterpret_cast<const __m128i *>(p));
 }
@@ -169,6 +165,12 @@ TAVO_INLINE void read(V128, const uint8_t *row, int x, __m128i &p, __m128i &q) {
 }
 
 #if TAVO_X86_LEVEL >= 3
+// Each RGB565 word twice, in the two words of its pixel's 32-bit lane: pixels 0-3 of
+// a 16-byte part for the low half of a 256-bit vector, 4-7 for the high half.
+alignas(16) constexpr int8_t kDup565[2][16] = {
+    {0, 1, 0, 1, 2, 3, 2, 3, 4, 5, 4, 5, 6, 7, 6, 7},
+    {8, 9, 8, 9, 10, 11, 10, 11, 12, 13, 12, 13, 14, 15, 14, 15}};
+
 template <Kind K, bool kLast>
 TAVO_INLINE void read(V256, const uint8_t *row, int x, __m256i &p, __m256i &q) {
   if constexpr (K == Kind::k4) {
