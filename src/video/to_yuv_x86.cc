@@ -80,8 +80,8 @@ TAVO_INLINE __m256i packs32(__m256i a, __m256i b) { return _mm256_packs_epi32(a,
 TAVO_INLINE __m256i avg_u16(__m256i a, __m256i b) { return _mm256_avg_epu16(a, b); }
 TAVO_INLINE __m256i mulhi_u16(__m256i a, __m256i b) { return _mm256_mulhi_epu16(a, b); }
 TAVO_INLINE __m256i hadd32(__m256i a, __m256i b) { return _mm256_hadd_epi32(a, b); }
-// Within each half the packs leave 32-bit lanes of a, c, b, d ... as
-// a0 c0 b0 d0 | a1 c1 b1 d1 in units of four pixels (x0 the low half of x).
+// The packs work within each half: the 32-bit lanes hold four pixels each, as
+// a0 b0 c0 d0 | a1 b1 c1 d1 (x0 the low half of x, x1 its high half).
 TAVO_INLINE __m256i in_order32(__m256i v) {
   return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
@@ -112,7 +112,8 @@ Weights<V> weights(const Coeffs &k, Slots s, bool swap_uv) {
 }
 
 // The byte gathers of P and Q from four 3-byte pixels at the start of a 16-byte
-// part (offset 0) or at its byte 4 (offset 4, for a group that ends a row's data).
+// part (offset 0) or at its byte 4 (offset 4, for the last group of a step, which
+// must read no byte after the step's pixels).
 struct Gather3 {
   int8_t p[2][16], q[2][16];  // [offset 0 or 4][byte]
 };
