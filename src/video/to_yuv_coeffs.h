@@ -1,5 +1,6 @@
 // Packed RGB to YUV: the fixed-point coefficients of every matrix and range, which the
 // reference and the vector versions share (tavo/video.h describes their derivation).
+// Their own namespace keeps them apart from the other direction's coefficients.
 #ifndef TAVO_SRC_VIDEO_TO_YUV_COEFFS_H
 #define TAVO_SRC_VIDEO_TO_YUV_COEFFS_H
 
@@ -7,7 +8,7 @@
 
 #include "video/matrix.h"
 
-namespace tavo::video {
+namespace tavo::video::to_yuv_fixed {
 
 constexpr int kShift = 15;  // coefficients in units of 2^-15
 
@@ -72,6 +73,6 @@ static_assert(kCoeffs[0][0].yr == 8414 && kCoeffs[0][0].yg == 16520 && kCoeffs[0
                   kCoeffs[0][0].vb == -2341,
               "BT.601 limited coefficients");
 
-}  // namespace tavo::video
+}  // namespace tavo::video::to_yuv_fixed
 
 #endif  // TAVO_SRC_VIDEO_TO_YUV_COEFFS_H

@@ -42,6 +42,8 @@
 namespace tavo::video::neon {
 namespace {
 
+using namespace to_yuv_fixed;
+
 // ---- The split coefficients ----------------------------------------------------------
 
 struct Split {

@@ -13,6 +13,8 @@
 namespace tavo::video::ref {
 namespace {
 
+using namespace to_yuv_fixed;
+
 struct Rgb {
   int r, g, b;
 };
