@@ -37,11 +37,18 @@ constexpr bool paired(const Axis &ax) {
 struct PairRuns {
   static constexpr int kMax = 64;
   int count, end;  // runs planned; the output after the last of them
+  int w;           // outputs of the row
+  int reach;       // the last pixel that a step may read, -1 for none past the taps
   int32_t i[kMax], n[kMax], x[kMax];
   uint8_t a[kMax];
 
-  void build(const Axis &ax, int w, int i0) {
+  void build(const Axis &ax, int w_, int i0) {
     const Runs runs = make_runs(ax.step);
+    w = w_;
+    // The last output's second tap, where positions do not wrap around 2^32 (a line
+    // kernel's may); where they do, no step reads past its own taps.
+    const uint64_t last = uint64_t{static_cast<uint32_t>(w - 1)} * static_cast<uint32_t>(ax.step);
+    reach = last < (uint64_t{1} << 32) ? sample_of(static_cast<uint32_t>(last), ax.shift) + 1 : -1;
     count = 0;
     for (end = i0; end < w && count < kMax; count++) {
       const uint32_t u = static_cast<uint32_t>(end) * static_cast<uint32_t>(ax.step);
@@ -131,52 +138,93 @@ TAVO_INLINE uint8_t pair_value(const uint8_t *t, const uint8_t *d, int next, con
   return static_cast<uint8_t>(s >> 6);
 }
 
-// One run of n outputs of kBytes bytes: t and d at the first output's first tap, out
-// at its first byte. The widest steps that fit, the last one ending at the run's
-// end and overlapping the one before (the same outputs, the same values); a run
-// shorter than one step goes output by output.
-template <int kBytes, bool kBot>
-TAVO_INLINE void pair_run(const uint8_t *t, const uint8_t *d, const PairWeights &pw, int n,
-                          uint8_t *out) {
-  constexpr int kStep = 16 / kBytes;  // outputs of one 16-byte store
-  int k = 0;
+// The steps of one row along the runs of r at vertical phase b. Steps serves them:
+//   kStep                      outputs of a 128-bit step
+//   step1<kBot>(pw, i, x)      outputs i .. i + kStep - 1, the first one's first tap x
+//   step2<kBot>(pw, i, x)      2 kStep outputs at once (level 3)
+//   one<kBot>(pw, i, x)        output i alone, as the reference computes it
+// all at the weights pw of a run, the taps of each output two pixels after the one
+// before. Each run takes the widest steps that fit. What is left of it goes by one
+// step that runs on past its end where a later run follows, rewriting what it wrote
+// there, and the step's reads and writes stay in the row; else by a step that ends
+// at the run's end and overlaps the one before (the same outputs, the same values);
+// a run shorter than a step, and without room, output by output. A row's short last
+// run goes first, by a step that ends at the row's end and reaches back into the runs
+// before it, which rewrite those outputs after it.
+template <bool kBot, class Steps>
+TAVO_INLINE void pair_steps(const PairRuns &r, int b, Steps &st) {
+  constexpr int S = Steps::kStep;
+  int count = r.count, limit = r.w;
+  if (count > 0) {
+    const int k = count - 1, i = r.i[k], n = r.n[k], back = S - n;
+    if (i + n == r.w && back > 0 && i >= back && r.x[k] >= 2 * back) {
+      st.template step1<kBot>(PairWeights(r.a[k], b), i - back, r.x[k] - 2 * back);
+      limit = i;
+      count--;
+    }
+  }
+  for (int k = 0; k < count; k++) {
+    const PairWeights pw(r.a[k], b);
+    const int i = r.i[k], n = r.n[k], x = r.x[k];
+    // Whether a step of c outputs from output m of the run may run past its end.
+    auto room = [&](int m, int c) {
+      return i + n < r.w && i + m + c <= limit && x + 2 * (m + c) - 1 <= r.reach;
+    };
+    int m = 0;
 #if TAVO_X86_LEVEL >= 3
-  for (; k + 2 * kStep <= n; k += 2 * kStep) {
-    const ptrdiff_t at = ptrdiff_t{2} * kBytes * k;
-    store256(out + kBytes * k, pairs32<kBytes, kBot>(t + at, d + at, pw));
+    for (; m + 2 * S <= n; m += 2 * S) st.template step2<kBot>(pw, i + m, x + 2 * m);
+    if (n - m > S && room(m, 2 * S)) {
+      st.template step2<kBot>(pw, i + m, x + 2 * m);
+      continue;
+    }
+#endif
+    for (; m + S <= n; m += S) st.template step1<kBot>(pw, i + m, x + 2 * m);
+    if (m == n) continue;
+    if (room(m, S))
+      st.template step1<kBot>(pw, i + m, x + 2 * m);
+    else if (n >= S)
+      st.template step1<kBot>(pw, i + n - S, x + 2 * (n - S));
+    else
+      for (; m < n; m++) st.template one<kBot>(pw, i + m, x + 2 * m);
+  }
+}
+
+// The steps of whole-byte pixels of kBytes bytes, from the rows top and bot.
+template <int kBytes>
+struct PixelSteps {
+  static constexpr int kStep = 16 / kBytes;
+  const uint8_t *top, *bot;
+  uint8_t *out;
+  template <bool kBot>
+  TAVO_INLINE void step1(const PairWeights &pw, int i, int x) {
+    const ptrdiff_t at = ptrdiff_t{kBytes} * x;
+    store128(out + ptrdiff_t{kBytes} * i, pairs16<kBytes, kBot>(top + at, bot + at, pw));
+  }
+#if TAVO_X86_LEVEL >= 3
+  template <bool kBot>
+  TAVO_INLINE void step2(const PairWeights &pw, int i, int x) {
+    const ptrdiff_t at = ptrdiff_t{kBytes} * x;
+    store256(out + ptrdiff_t{kBytes} * i, pairs32<kBytes, kBot>(top + at, bot + at, pw));
   }
 #endif
-  for (; k + kStep <= n; k += kStep) {
-    const ptrdiff_t at = ptrdiff_t{2} * kBytes * k;
-    store128(out + kBytes * k, pairs16<kBytes, kBot>(t + at, d + at, pw));
-  }
-  if (k == n) return;
-  if (n >= kStep) {
-    k = n - kStep;
-    const ptrdiff_t at = ptrdiff_t{2} * kBytes * k;
-    store128(out + kBytes * k, pairs16<kBytes, kBot>(t + at, d + at, pw));
-    return;
-  }
-  for (; k < n; k++)
+  template <bool kBot>
+  TAVO_INLINE void one(const PairWeights &pw, int i, int x) {
     for (int c = 0; c < kBytes; c++) {
-      const ptrdiff_t at = ptrdiff_t{2} * kBytes * k + c;
-      out[kBytes * k + c] = pair_value(t + at, d + at, kBytes, pw, kBot);
+      const ptrdiff_t at = ptrdiff_t{kBytes} * x + c;
+      out[ptrdiff_t{kBytes} * i + c] = pair_value(top + at, bot + at, kBytes, pw, kBot);
     }
-}
+  }
+};
 
 // The runs' outputs of one row from the rows top and bot (read only when b > 0) at
 // vertical phase b.
 template <int kBytes>
 void pair_row(const PairRuns &r, const uint8_t *top, const uint8_t *bot, int b, uint8_t *out) {
-  for (int k = 0; k < r.count; k++) {
-    const PairWeights pw(r.a[k], b);
-    const ptrdiff_t at = ptrdiff_t{kBytes} * r.x[k];
-    uint8_t *o = out + ptrdiff_t{kBytes} * r.i[k];
-    if (b)
-      pair_run<kBytes, true>(top + at, bot + at, pw, r.n[k], o);
-    else
-      pair_run<kBytes, false>(top + at, top + at, pw, r.n[k], o);
-  }
+  PixelSteps<kBytes> st{top, b ? bot : top, out};
+  if (b)
+    pair_steps<true>(r, b, st);
+  else
+    pair_steps<false>(r, b, st);
 }
 
 // h rows of w outputs along the paired axis ax; row j reads rows(y) for the source

@@ -197,7 +197,14 @@ void check_kernels(Checker &chk) {
                              {522, 3, 261, 2},
                              {400, 3, 527, 4},
                              {4200, 3, 2100, 2},
-                             {1500, 3, 4500, 5}};
+                             {1500, 3, 4500, 5},
+                             // halvings: exactly 2 (one run per row) at 16 and 32
+                             // outputs, runs of 16 to 17 outputs (more than one
+                             // batch of them), rows enlarged as the columns halve
+                             {33, 5, 16, 2},
+                             {65, 4, 32, 3},
+                             {2410, 3, 1200, 2},
+                             {1282, 3, 641, 5}};
   Rng pick(91);
   for (int i = 0; i < 12; i++)
     sizes.push_back({pick.range(1, 200), pick.range(1, 30), pick.range(1, 160), pick.range(1, 20)});
