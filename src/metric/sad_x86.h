@@ -161,17 +161,7 @@ TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, p
   return hsum32(_mm_add_epi32(acc[0], acc[1]));
 }
 
-// ---- The kernels ------------------------------------------------------------------
-
-template <int W, int H, typename T1, typename T2>
-TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  if constexpr (std::is_same_v<T1, uint8_t>)
-    return static_cast<int>(sad_u8<W, H>(a, b, s_src1, s_src2));
-  else
-    return static_cast<int>(
-        sad_s16<W, H, T2>(a, b, stride_bytes<T1>(s_src1), stride_bytes<T2>(s_src2)));
-}
+// ---- Any size --------------------------------------------------------------------
 
 // The rows of a generic 8-bit SAD: 16 (at level 3, 32) bytes at a time, one step of
 // 8 when that many remain, then the last bytes one at a time.
@@ -318,21 +308,8 @@ TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, 
   }
 }
 
-// Generic SAD: the common block sizes take the straight-line fixed-size kernels.
-template <typename T>
-TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  if (w == 16) {
-    if (h == 16) return sad<16, 16, T, T>(src1, src2, s_src1, s_src2);
-    if (h == 8) return sad<16, 8, T, T>(src1, src2, s_src1, s_src2);
-  } else if (w == 8) {
-    if (h == 8) return sad<8, 8, T, T>(src1, src2, s_src1, s_src2);
-    if (h == 16) return sad<8, 16, T, T>(src1, src2, s_src1, s_src2);
-  }
-  if (w <= 0 || h <= 0) return 0;
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
-  return static_cast<int>(sad_rows<T>(w, h, a, b, sa, sb));
-}
+// The kernels, over the blocks and rows above.
+#include "metric/sad_glue.h"
 
 }  // namespace tavo::metric::x86
 
