@@ -84,17 +84,21 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
                                             load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb)));
     return hsum64(acc);
   } else if constexpr (W == 8) {
-    // One psadbw per row, of its 8 bytes (the upper halves are 0): fewer shuffles
-    // than pairing rows into one register. Even and odd rows in two accumulators.
+    // Two rows per register, the second loaded straight into the upper half (movhps,
+    // no shuffle), one psadbw per pair: 34 instructions for 8x8 where a psadbw per
+    // row took 39. Pairs of rows in two accumulators.
     __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
     Rows4 ra(a, sa), rb(b, sb);
+    const auto pair = [](const uint8_t *r0, const uint8_t *r1) {
+      return _mm_castpd_si128(
+          _mm_loadh_pd(_mm_castsi128_pd(load8(r0)), reinterpret_cast<const double *>(r1)));
+    };
 #pragma GCC unroll 4
     for (int y = 0; y < H; y += 4, ra.next(), rb.next())
-#pragma GCC unroll 4
-      for (int k = 0; k < 4; k++)
-        acc[k & 1] = _mm_add_epi32(acc[k & 1], _mm_sad_epu8(load8(ra.row(k)), load8(rb.row(k))));
-    // The upper halves, and so the upper sums, are 0: the low lane is the whole sum.
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(acc[0], acc[1])));
+      for (int k = 0; k < 4; k += 2)
+        acc[k >> 1] = _mm_add_epi64(acc[k >> 1], _mm_sad_epu8(pair(ra.row(k), ra.row(k + 1)),
+                                                              pair(rb.row(k), rb.row(k + 1))));
+    return hsum64(_mm_add_epi64(acc[0], acc[1]));
   } else {
     static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
     return sad_u8_wide<W, H>(a, b, sa, sb);
