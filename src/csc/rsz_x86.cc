@@ -50,6 +50,18 @@ TAVO_INLINE __m256i samples(V256, const uint16_t *t, const uint16_t *d, __m256i 
 }
 #endif
 
+// Outputs i .. i + V::kBytes - 1 of R, G, B, A bytes stored.
+template <class K, typename V>
+TAVO_INLINE void store_out(V, typename V::T r, typename V::T g, typename V::T bl, typename V::T a,
+                           int i, uint8_t *out, uint8_t *alpha) {
+  if constexpr (K::kDst == Dst::kWhole) {
+    store_whole<CsOf<K>::kValue>(V{}, out + K::kOrder.bytes * i, r, g, bl, a);
+  } else {
+    store565(V{}, out + 2 * i, r, g, bl);
+    if constexpr (K::kAlpha != Alpha::kNone) V::store(alpha + i, a);
+  }
+}
+
 // Outputs i .. i + V::kBytes - 1 from the planes' samples s: converted by the
 // unscaled conversions' core, as the reference samples and then converts, and
 // stored.
@@ -62,13 +74,26 @@ TAVO_INLINE void finish(V, const typename V::T *s, int i, uint8_t *out, uint8_t 
     r = c.r, g = c.g, bl = c.b;
   }
   const T a = K::kAlpha == Alpha::kPlane ? s[3] : V::set8(0xFF);
-  if constexpr (K::kDst == Dst::kWhole) {
-    store_whole<CsOf<K>::kValue>(V{}, out + K::kOrder.bytes * i, r, g, bl, a);
-  } else {
-    store565(V{}, out + 2 * i, r, g, bl);
-    if constexpr (K::kAlpha != Alpha::kNone) V::store(alpha + i, a);
-  }
+  store_out<K>(V{}, r, g, bl, a, i, out, alpha);
 }
+
+// The samples of V::kBytes outputs from two H rows in 16-bit lanes, halves as the
+// byte unpacks of convert() order them: outputs 0-7 and 8-15 (128-bit); 0-7 with
+// 16-23 and 8-15 with 24-31 (256-bit).
+TAVO_INLINE void sample_halves(V128, const uint16_t *t, const uint16_t *d, __m128i bv,
+                               __m128i (&s)[2]) {
+  s[0] = _mm_srli_epi16(vsum(t, d, bv), 6);
+  s[1] = _mm_srli_epi16(vsum(t + 8, d + 8, bv), 6);
+}
+#if TAVO_X86_LEVEL >= 3
+TAVO_INLINE void sample_halves(V256, const uint16_t *t, const uint16_t *d, __m256i bv,
+                               __m256i (&s)[2]) {
+  const __m256i lo = _mm256_srli_epi16(vsum(t, d, bv), 6);
+  const __m256i hi = _mm256_srli_epi16(vsum(t + 16, d + 16, bv), 6);
+  s[0] = _mm256_permute2x128_si256(lo, hi, 0x20);
+  s[1] = _mm256_permute2x128_si256(lo, hi, 0x31);
+}
+#endif
 
 // The row functor of plan_x86.h for kind K: H rows of every plane in two slots.
 template <class K>
@@ -98,14 +123,25 @@ struct Planes {
     for (; k + 16 <= n; k += 16) block(V128{}, top, bot, b, k, out, alpha);
     if (k < n) block(V128{}, top, bot, b, n - 16, out, alpha);
   }
-  // Outputs i0 + k .. i0 + k + V::kBytes - 1 from the H rows.
+  // Outputs i0 + k .. i0 + k + V::kBytes - 1 from the H rows: YUV samples go to the
+  // colour formula in their 16-bit lanes, other samples are packed to bytes.
   template <typename V>
   TAVO_INLINE void block(V, int top, int bot, int b, int k, uint8_t *out, uint8_t *alpha) {
     using T = typename V::T;
     const T bv = V::set16(b);
-    T s[4];
-    for (int p = 0; p < kPlanes; p++) s[p] = samples(V{}, h[top][p] + k, h[bot][p] + k, bv);
-    finish<K>(V{}, s, strip.i0 + k, out, alpha);
+    T s[4][2];
+    for (int p = 0; p < kPlanes; p++) sample_halves(V{}, h[top][p] + k, h[bot][p] + k, bv, s[p]);
+    T r, g, bl;
+    if constexpr (K::kSrc == Src::kYuv) {
+      const RgbV<V> c = convert16(V{}, s[0], s[1], s[2]);
+      r = c.r, g = c.g, bl = c.b;
+    } else {
+      r = V::packus16(s[0][0], s[0][1]);
+      g = V::packus16(s[1][0], s[1][1]);
+      bl = V::packus16(s[2][0], s[2][1]);
+    }
+    const T a = K::kAlpha == Alpha::kPlane ? V::packus16(s[3][0], s[3][1]) : V::set8(0xFF);
+    store_out<K>(V{}, r, g, bl, a, strip.i0 + k, out, alpha);
   }
 };
 
