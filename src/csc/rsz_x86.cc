@@ -1,10 +1,10 @@
 // x86-64 scaled conversions: each plane filtered along the columns once per source
 // row (common/gather_x86.h, plan_x86.h), the planes' rows blended vertically 16
-// outputs at a time (32 at level 3) and narrowed to bytes, then converted and stored
-// by the unscaled conversions' core and stores (csc/yuv2rgb_x86.h, rows_x86.h), so one
-// BT.601 formula serves both. Reductions by about 2 along the rows take each plane's
-// samples straight from its two rows instead (common/pairs_x86.h). Pictures narrower
-// than 16 outputs take the reference rows.
+// outputs at a time (32 at level 3), then converted and stored: YUV samples by the
+// unscaled conversions' formula taken in their 16-bit lanes (convert16, rsz_x86.h),
+// the stores those of the unscaled conversions (rows_x86.h). Reductions by about 2 along the rows
+// take each plane's samples straight from its two rows instead (common/pairs_x86.h). Pictures
+// narrower than 16 outputs take the reference rows.
 #include "csc/rsz_x86.h"
 
 #include "common/pairs_x86.h"
@@ -34,21 +34,6 @@ template <Src S, Alpha A, Dst D, int kCs>
 struct CsOf<Kind<S, A, D, kCs>> {
   static constexpr int kValue = kCs;
 };
-
-// V::kBytes interpolated 8-bit samples from two H rows at vertical phase bv: each sum
-// is below 2^14, so shifted back it is a byte and the pack does not clamp.
-TAVO_INLINE __m128i samples(V128, const uint16_t *t, const uint16_t *d, __m128i bv) {
-  return _mm_packus_epi16(_mm_srli_epi16(vsum(t, d, bv), 6),
-                          _mm_srli_epi16(vsum(t + 8, d + 8, bv), 6));
-}
-#if TAVO_X86_LEVEL >= 3
-TAVO_INLINE __m256i samples(V256, const uint16_t *t, const uint16_t *d, __m256i bv) {
-  const __m256i lo = _mm256_srli_epi16(vsum(t, d, bv), 6);
-  const __m256i hi = _mm256_srli_epi16(vsum(t + 16, d + 16, bv), 6);
-  // The pack works within halves: the quarters come out 0, 2, 1, 3.
-  return _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
-}
-#endif
 
 // Outputs i .. i + V::kBytes - 1 of R, G, B, A bytes stored.
 template <class K, typename V>
