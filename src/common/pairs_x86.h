@@ -11,8 +11,9 @@
 // is the reference's sum, term for term. Each pair sum is at most 64 * 255 and the
 // whole sum at most 64 * 255 (the weights add up to 64), so the 16-bit lanes hold
 // them exactly and the saturating multiply-add and pack never act. At b = 0 the lower
-// row has weight 0 and is not read. Nothing is planned or kept between rows, so the
-// reductions take no stack for a plan and never write and reread filtered rows.
+// row has weight 0, and the steps told so (kBot false) do not read it. Nothing is planned or kept
+// between rows, so the reductions take no stack for a plan and never write and reread filtered
+// rows.
 #ifndef TAVO_SRC_COMMON_PAIRS_X86_H
 #define TAVO_SRC_COMMON_PAIRS_X86_H
 

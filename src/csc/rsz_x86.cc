@@ -166,10 +166,9 @@ void pair_picture(const Frame &f) {
     for (int j = 0; j < f.h; j++) {
       PairSteps<K> st{row_ptrs(f.row(j))};
       const int b = common::phase_of(static_cast<uint32_t>(j) * static_cast<uint32_t>(f.ay.step));
-      if (b)
-        common::x86::pair_steps<true>(runs, b, st);
-      else
-        common::x86::pair_steps<false>(runs, b, st);
+      // Rows at phase 0 too read their lower rows, at weight 0, as the reference
+      // does: one copy of the steps instead of two (each holds the colour formula).
+      common::x86::pair_steps<true>(runs, b, st);
     }
   }
 }
