@@ -9,6 +9,12 @@ using namespace tavo::csc::ref;
 TAVO_CSC_KERNEL(r8g8b8_to_rgb888);
 TAVO_CSC_KERNEL(r8g8b8_to_rgba8888);
 TAVO_CSC_KERNEL(r8g8b8a8_to_rgba8888);
+// Byte slots: rows whose slots form whole pixels take the vector rows, others go
+// byte by byte.
+TAVO_CSC_KERNEL(r8g8b8_to_argb8888);
+TAVO_CSC_KERNEL(r8g8b8a8_to_argb8888);
+TAVO_CSC_KERNEL(r8g8b8_to_bgra8888);
+TAVO_CSC_KERNEL(r8g8b8a8_to_bgra8888);
 TAVO_CSC_KERNEL(r8g8b8_to_rgb565);
 TAVO_CSC_KERNEL(x8y8z8_to_xyz565a8);
 TAVO_CSC_KERNEL(x8y8z8a8_to_xyz565a8);

@@ -1,11 +1,13 @@
 // x86-64 scaled conversions: each plane filtered along the columns once per source
 // row (common/gather_x86.h, plan_x86.h), the planes' rows blended vertically 16
-// outputs at a time (32 at level 3) and narrowed to bytes, then converted and stored
-// by the unscaled conversions' core and stores (csc/yuv2rgb_x86.h, rows_x86.h), so one
-// BT.601 formula serves both. Pictures narrower than 16 outputs take the reference
-// rows.
+// outputs at a time (32 at level 3), then converted and stored: YUV samples by the
+// unscaled conversions' formula taken in their 16-bit lanes (convert16, rsz_x86.h),
+// the stores those of the unscaled conversions (rows_x86.h). Reductions by about 2 along the rows
+// take each plane's samples straight from its two rows instead (common/pairs_x86.h). Pictures
+// narrower than 16 outputs take the reference rows.
 #include "csc/rsz_x86.h"
 
+#include "common/pairs_x86.h"
 #include "common/plan_x86.h"
 #include "csc/yuv2rgb_x86.h"
 
@@ -13,12 +15,16 @@ namespace tavo::csc::x86 {
 namespace {
 
 using common::x86::Columns;
+using common::x86::PairRuns;
+using common::x86::PairWeights;
 using common::x86::Strip;
 using common::x86::vsum;
 using scaled::Alpha;
 using scaled::Dst;
 using scaled::Frame;
 using scaled::Kind;
+using scaled::row_ptrs;
+using scaled::RowPtrs;
 using scaled::Src;
 
 // The colour space of a kind, which the whole-pixel stores of rows_x86.h take.
@@ -29,18 +35,48 @@ struct CsOf<Kind<S, A, D, kCs>> {
   static constexpr int kValue = kCs;
 };
 
-// V::kBytes interpolated 8-bit samples from two H rows at vertical phase bv: each sum
-// is below 2^14, so shifted back it is a byte and the pack does not clamp.
-TAVO_INLINE __m128i samples(V128, const uint16_t *t, const uint16_t *d, __m128i bv) {
-  return _mm_packus_epi16(_mm_srli_epi16(vsum(t, d, bv), 6),
-                          _mm_srli_epi16(vsum(t + 8, d + 8, bv), 6));
+// Outputs i .. i + V::kBytes - 1 of R, G, B, A bytes stored.
+template <class K, typename V>
+TAVO_INLINE void store_out(V, typename V::T r, typename V::T g, typename V::T bl, typename V::T a,
+                           int i, uint8_t *out, uint8_t *alpha) {
+  if constexpr (K::kDst == Dst::kWhole) {
+    store_whole<CsOf<K>::kValue>(V{}, out + K::kOrder.bytes * i, r, g, bl, a);
+  } else {
+    store565(V{}, out + 2 * i, r, g, bl);
+    if constexpr (K::kAlpha != Alpha::kNone) V::store(alpha + i, a);
+  }
+}
+
+// Outputs i .. i + V::kBytes - 1 from the planes' samples s: converted by the
+// unscaled conversions' core, as the reference samples and then converts, and
+// stored.
+template <class K, typename V>
+TAVO_INLINE void finish(V, const typename V::T *s, int i, uint8_t *out, uint8_t *alpha) {
+  using T = typename V::T;
+  T r = s[0], g = s[1], bl = s[2];
+  if constexpr (K::kSrc == Src::kYuv) {
+    const RgbV<V> c = convert(V{}, s[0], s[1], s[2]);
+    r = c.r, g = c.g, bl = c.b;
+  }
+  const T a = K::kAlpha == Alpha::kPlane ? s[3] : V::set8(0xFF);
+  store_out<K>(V{}, r, g, bl, a, i, out, alpha);
+}
+
+// The samples of V::kBytes outputs from two H rows in 16-bit lanes, halves as the
+// byte unpacks of convert() order them: outputs 0-7 and 8-15 (128-bit); 0-7 with
+// 16-23 and 8-15 with 24-31 (256-bit).
+TAVO_INLINE void sample_halves(V128, const uint16_t *t, const uint16_t *d, __m128i bv,
+                               __m128i (&s)[2]) {
+  s[0] = _mm_srli_epi16(vsum(t, d, bv), 6);
+  s[1] = _mm_srli_epi16(vsum(t + 8, d + 8, bv), 6);
 }
 #if TAVO_X86_LEVEL >= 3
-TAVO_INLINE __m256i samples(V256, const uint16_t *t, const uint16_t *d, __m256i bv) {
+TAVO_INLINE void sample_halves(V256, const uint16_t *t, const uint16_t *d, __m256i bv,
+                               __m256i (&s)[2]) {
   const __m256i lo = _mm256_srli_epi16(vsum(t, d, bv), 6);
   const __m256i hi = _mm256_srli_epi16(vsum(t + 16, d + 16, bv), 6);
-  // The pack works within halves: the quarters come out 0, 2, 1, 3.
-  return _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
+  s[0] = _mm256_permute2x128_si256(lo, hi, 0x20);
+  s[1] = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 #endif
 
@@ -72,34 +108,75 @@ struct Planes {
     for (; k + 16 <= n; k += 16) block(V128{}, top, bot, b, k, out, alpha);
     if (k < n) block(V128{}, top, bot, b, n - 16, out, alpha);
   }
-  // Outputs i0 + k .. i0 + k + V::kBytes - 1: the planes' samples narrowed to bytes,
-  // then converted by the unscaled conversions' core, as the reference samples and
-  // then converts.
+  // Outputs i0 + k .. i0 + k + V::kBytes - 1 from the H rows: YUV samples go to the
+  // colour formula in their 16-bit lanes, other samples are packed to bytes.
   template <typename V>
   TAVO_INLINE void block(V, int top, int bot, int b, int k, uint8_t *out, uint8_t *alpha) {
     using T = typename V::T;
     const T bv = V::set16(b);
-    T s[4];
-    for (int p = 0; p < kPlanes; p++) s[p] = samples(V{}, h[top][p] + k, h[bot][p] + k, bv);
-    T r = s[0], g = s[1], bl = s[2];
+    T s[4][2];
+    for (int p = 0; p < kPlanes; p++) sample_halves(V{}, h[top][p] + k, h[bot][p] + k, bv, s[p]);
+    T r, g, bl;
     if constexpr (K::kSrc == Src::kYuv) {
-      const RgbV<V> c = convert(V{}, s[0], s[1], s[2]);
+      const RgbV<V> c = convert16(V{}, s[0], s[1], s[2]);
       r = c.r, g = c.g, bl = c.b;
-    }
-    const T a = K::kAlpha == Alpha::kPlane ? s[3] : V::set8(0xFF);
-    const int i = strip.i0 + k;
-    if constexpr (K::kDst == Dst::kWhole) {
-      store_whole<CsOf<K>::kValue>(V{}, out + K::kOrder.bytes * i, r, g, bl, a);
     } else {
-      store565(V{}, out + 2 * i, r, g, bl);
-      if constexpr (K::kAlpha != Alpha::kNone) V::store(alpha + i, a);
+      r = V::packus16(s[0][0], s[0][1]);
+      g = V::packus16(s[1][0], s[1][1]);
+      bl = V::packus16(s[2][0], s[2][1]);
     }
+    const T a = K::kAlpha == Alpha::kPlane ? V::packus16(s[3][0], s[3][1]) : V::set8(0xFF);
+    store_out<K>(V{}, r, g, bl, a, strip.i0 + k, out, alpha);
   }
 };
+
+// The steps of paired reductions (common/pairs_x86.h) for kind K: each plane's
+// samples straight from its rows, then converted and stored.
+template <class K>
+struct PairSteps {
+  static constexpr int kStep = 16;
+  RowPtrs r;
+  template <bool kBot>
+  TAVO_INLINE void step1(const PairWeights &pw, int i, int x) {
+    __m128i s[4];
+    for (int p = 0; p < K::kPlanes; p++)
+      s[p] = common::x86::pairs16<1, kBot>(r.top[p] + x, r.bot[p] + x, pw);
+    finish<K>(V128{}, s, i, r.out, r.alpha);
+  }
+#if TAVO_X86_LEVEL >= 3
+  template <bool kBot>
+  TAVO_INLINE void step2(const PairWeights &pw, int i, int x) {
+    __m256i s[4];
+    for (int p = 0; p < K::kPlanes; p++)
+      s[p] = common::x86::pairs32<1, kBot>(r.top[p] + x, r.bot[p] + x, pw);
+    finish<K>(V256{}, s, i, r.out, r.alpha);
+  }
+#endif
+  template <bool kBot>
+  TAVO_INLINE void one(const PairWeights &pw, int i, int x) {
+    ref::pixel_ref<K>(r, pw.w, x, x + 1, i);
+  }
+};
+
+template <class K>
+void pair_picture(const Frame &f) {
+  PairRuns runs;
+  for (int i0 = 0; i0 < f.w; i0 = runs.end) {
+    runs.build(f.ax, f.w, i0);
+    for (int j = 0; j < f.h; j++) {
+      PairSteps<K> st{row_ptrs(f.row(j))};
+      const int b = common::phase_of(static_cast<uint32_t>(j) * static_cast<uint32_t>(f.ay.step));
+      // Rows at phase 0 too read their lower rows, at weight 0, as the reference
+      // does: one copy of the steps instead of two (each holds the colour formula).
+      common::x86::pair_steps<true>(runs, b, st);
+    }
+  }
+}
 
 struct X86Rows {
   template <class K>
   static void picture(const Frame &f) {
+    if (common::x86::paired(f.ax)) return pair_picture<K>(f);
     if (f.w < 16) return ref::picture_ref<K>(f);
     const Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
     Planes<K> fn(f);

@@ -99,6 +99,46 @@ TAVO_INLINE __m256i widen8_32(const uint8_t *p) {
 }
 #endif
 
+// 8 (or 4, in the low half) samples of T at p as signed 16-bit lanes: 16-bit samples
+// as they are, 8-bit ones zero-extended.
+template <typename T>
+TAVO_INLINE __m128i load8_s16(const uint8_t *p) {
+  if constexpr (sizeof(T) == 1)
+    return _mm_cvtepu8_epi16(load8(p));
+  else
+    return load16(p);
+}
+template <typename T>
+TAVO_INLINE __m128i load4_s16(const uint8_t *p) {
+  if constexpr (sizeof(T) == 1)
+    return _mm_cvtepu8_epi16(load4(p));
+  else
+    return load8(p);
+}
+#if TAVO_X86_LEVEL >= 3
+template <typename T>
+TAVO_INLINE __m256i load16_s16(const uint8_t *p) {
+  if constexpr (sizeof(T) == 1)
+    return _mm256_cvtepu8_epi16(load16(p));
+  else
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+#endif
+
+// |a - b| of signed 16-bit lanes as the larger minus the smaller: exact as an
+// unsigned 16-bit value (at most 65535).
+TAVO_INLINE __m128i absdiff16(__m128i a, __m128i b) {
+  return _mm_sub_epi16(_mm_max_epi16(a, b), _mm_min_epi16(a, b));
+}
+#if TAVO_X86_LEVEL >= 3
+TAVO_INLINE __m256i absdiff16(__m256i a, __m256i b) {
+  return _mm256_sub_epi16(_mm256_max_epi16(a, b), _mm256_min_epi16(a, b));
+}
+#endif
+// Whether no 16-bit lane of v has its top bit set: for the OR of absdiff16 values,
+// whether every difference was below 2^15.
+TAVO_INLINE bool below_2_15(__m128i v) { return (_mm_movemask_epi8(v) & 0xAAAA) == 0; }
+
 // abs16(d) of the reference in each 32-bit lane: (d ^ m) - m with m = d >> 15.
 TAVO_INLINE __m128i abs16x4(__m128i d) {
   const __m128i m = _mm_srai_epi32(d, 15);
@@ -127,6 +167,39 @@ TAVO_INLINE uint32_t hsum64(__m128i v) {
 }
 // The sum of eight signed 16-bit lanes, exact.
 TAVO_INLINE uint32_t hsum16(__m128i v) { return hsum32(_mm_madd_epi16(v, _mm_set1_epi16(1))); }
+
+// The sums of the 16-bit SAD and SSD kernels' fast forms (sad_x86.h): absdiff16
+// values u added into 32-bit lanes by pmaddwd, as pairs of u (kSquares false) or of
+// u * u, in two accumulators, and the OR of all of them. pmaddwd takes u as signed:
+// the sums hold only while every u is below 2^15, which total() tells.
+template <bool kSquares>
+struct AbsSums {
+  __m128i sum[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
+  __m128i any = _mm_setzero_si128();
+#if TAVO_X86_LEVEL >= 3
+  __m256i sum8[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+  __m256i any8 = _mm256_setzero_si256();
+  TAVO_INLINE void add(int k, __m256i u) {
+    sum8[k] = _mm256_add_epi32(sum8[k], _mm256_madd_epi16(u, kSquares ? u : _mm256_set1_epi16(1)));
+    any8 = _mm256_or_si256(any8, u);
+  }
+#endif
+  TAVO_INLINE void add(int k, __m128i u) {
+    sum[k] = _mm_add_epi32(sum[k], _mm_madd_epi16(u, kSquares ? u : _mm_set1_epi16(1)));
+    any = _mm_or_si128(any, u);
+  }
+  // The sum modulo 2^32, or false when a u reached 2^15.
+  TAVO_INLINE bool total(uint32_t &out) const {
+    __m128i s = _mm_add_epi32(sum[0], sum[1]), a = any;
+#if TAVO_X86_LEVEL >= 3
+    s = _mm_add_epi32(s, fold(_mm256_add_epi32(sum8[0], sum8[1])));
+    a = _mm_or_si128(a,
+                     _mm_or_si128(_mm256_castsi256_si128(any8), _mm256_extracti128_si256(any8, 1)));
+#endif
+    out = hsum32(s);
+    return below_2_15(a);
+  }
+};
 
 }  // namespace tavo::metric::x86
 

@@ -173,34 +173,14 @@ TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, p
   return static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1])));
 }
 
-// ---- The kernels ------------------------------------------------------------------
+// ---- Any size --------------------------------------------------------------------
 
-template <int W, int H, typename T1, typename T2>
-TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  if constexpr (std::is_same_v<T1, uint8_t>)
-    return static_cast<int>(sad_u8<W, H>(a, b, s_src1, s_src2));
-  else
-    return static_cast<int>(
-        sad_s16<W, H, T2>(a, b, stride_bytes<T1>(s_src1), stride_bytes<T2>(s_src2)));
-}
-
-// Generic SAD: rows in steps of 16 bytes (8 16-bit samples), then one step of 8 (4)
-// if that many remain, then the last samples one at a time. Sums wrap modulo 2^32
-// like the reference's; within the caller's bound they are exact.
+// The rows of a generic SAD: steps of 16 bytes (8 16-bit samples), then one step of 8
+// (4) if that many remain, then the last samples one at a time. Sums wrap modulo
+// 2^32 like the reference's; within the caller's bound they are exact.
 template <typename T>
-TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  // The common block sizes take the straight-line fixed-size kernels.
-  if (w == 16) {
-    if (h == 16) return sad<16, 16, T, T>(src1, src2, s_src1, s_src2);
-    if (h == 8) return sad<16, 8, T, T>(src1, src2, s_src1, s_src2);
-  } else if (w == 8) {
-    if (h == 8) return sad<8, 8, T, T>(src1, src2, s_src1, s_src2);
-    if (h == 16) return sad<8, 16, T, T>(src1, src2, s_src1, s_src2);
-  }
-  if (w <= 0 || h <= 0) return 0;
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
+TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                              ptrdiff_t sb) {
   uint32_t tail = 0;
   if constexpr (std::is_same_v<T, uint8_t>) {
     uint32x4_t total = vdupq_n_u32(0);
@@ -223,7 +203,7 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
       const int x1 = w & ~7;
       for (int i = 0; i < (w & 7); i++) tail += ref::sad_term(a[x1 + i], b[x1 + i]);
     }
-    return static_cast<int>(vaddvq_u32(total) + tail);
+    return vaddvq_u32(total) + tail;
   } else {
     int32x4_t acc[2] = {vdupq_n_s32(0), vdupq_n_s32(0)};
     for (int y = 0; y < h; y++, a += sa, b += sb) {
@@ -239,9 +219,12 @@ TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_
       for (int i = 0; i < (w & 3); i++)
         tail += ref::sad_term(sample<T>(a, x1 + i), sample<T>(b, x1 + i));
     }
-    return static_cast<int>(static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1]))) + tail);
+    return static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1]))) + tail;
   }
 }
+
+// The kernels, over the blocks and rows above.
+#include "metric/sad_glue.h"
 
 }  // namespace tavo::metric::neon
 

@@ -84,17 +84,21 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
                                             load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb)));
     return hsum64(acc);
   } else if constexpr (W == 8) {
-    // One psadbw per row, of its 8 bytes (the upper halves are 0): fewer shuffles
-    // than pairing rows into one register. Even and odd rows in two accumulators.
+    // Two rows per register, the second loaded straight into the upper half (movhps,
+    // no shuffle), one psadbw per pair: 34 instructions for 8x8 where a psadbw per
+    // row took 39. Pairs of rows in two accumulators.
     __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
     Rows4 ra(a, sa), rb(b, sb);
+    const auto pair = [](const uint8_t *r0, const uint8_t *r1) {
+      return _mm_castpd_si128(
+          _mm_loadh_pd(_mm_castsi128_pd(load8(r0)), reinterpret_cast<const double *>(r1)));
+    };
 #pragma GCC unroll 4
     for (int y = 0; y < H; y += 4, ra.next(), rb.next())
-#pragma GCC unroll 4
-      for (int k = 0; k < 4; k++)
-        acc[k & 1] = _mm_add_epi32(acc[k & 1], _mm_sad_epu8(load8(ra.row(k)), load8(rb.row(k))));
-    // The upper halves, and so the upper sums, are 0: the low lane is the whole sum.
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(acc[0], acc[1])));
+      for (int k = 0; k < 4; k += 2)
+        acc[k >> 1] = _mm_add_epi64(acc[k >> 1], _mm_sad_epu8(pair(ra.row(k), ra.row(k + 1)),
+                                                              pair(rb.row(k), rb.row(k + 1))));
+    return hsum64(_mm_add_epi64(acc[0], acc[1]));
   } else {
     static_assert(W % 16 == 0, "8-bit SAD rows are 2, 4, 8 or a multiple of 16 wide");
     return sad_u8_wide<W, H>(a, b, sa, sb);
@@ -105,6 +109,14 @@ TAVO_INLINE uint32_t sad_u8(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, pt
 // Blocks addressed in bytes, strides in bytes (samples.h). A term is at most 65537,
 // so no 32-bit lane of a block of at most 4096 terms overflows, and the generic
 // kernel's lanes wrap as the reference's sum does.
+//
+// Two forms. The fast one takes |a - b| in 16-bit lanes as max - min, exact as an
+// unsigned value, and pmaddwd adds pairs of them into 32-bit lanes; it also keeps
+// the OR of all of them. When no difference reaches 2^15 (no top bit in the OR),
+// abs16 of each is its |a - b| and pmaddwd's signed lanes hold it, so the sum is the
+// reference's; the samples of video (up to 15 bits apart) always are. Otherwise the
+// block is summed again by the exact form, which widens every sample to 32 bits
+// and applies abs16 there.
 
 TAVO_INLINE __m128i add_abs16(__m128i acc, __m128i va, __m128i vb) {
   return _mm_add_epi32(acc, abs16x4(_mm_sub_epi32(va, vb)));
@@ -123,7 +135,8 @@ TAVO_INLINE __m256i sad8_s16(__m256i acc, const uint8_t *a, const uint8_t *b) {
 #endif
 
 template <int W, int H, typename T2>
-TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+TAVO_NOINLINE uint32_t sad_s16_exact(const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                                     ptrdiff_t sb) {
   constexpr int kB = sizeof(T2);
   __m128i acc[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
   if constexpr (W == 2) {
@@ -161,17 +174,62 @@ TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, p
   return hsum32(_mm_add_epi32(acc[0], acc[1]));
 }
 
-// ---- The kernels ------------------------------------------------------------------
-
-template <int W, int H, typename T1, typename T2>
-TAVO_INLINE int sad(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  if constexpr (std::is_same_v<T1, uint8_t>)
-    return static_cast<int>(sad_u8<W, H>(a, b, s_src1, s_src2));
-  else
-    return static_cast<int>(
-        sad_s16<W, H, T2>(a, b, stride_bytes<T1>(s_src1), stride_bytes<T2>(s_src2)));
+// The fast form of a W x H block: two rows of 2 or 4 samples per register, rows of 8
+// (at level 3, two of them, and rows of 16) whole.
+template <int W, int H, typename T2>
+TAVO_INLINE bool sad_s16_fast(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
+                              uint32_t &sum) {
+  constexpr int kB = sizeof(T2);
+  AbsSums<false> f;
+  if constexpr (W == 2) {
+    static_assert(std::is_same_v<T2, int16_t>, "2-wide rows only for 16-bit blocks");
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb)
+      f.add((y >> 1) & 1, absdiff16(load4_x2(a, a + sa), load4_x2(b, b + sb)));
+  } else if constexpr (W == 4) {
+#pragma GCC unroll 8
+    for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb) {
+      const __m128i vb = kB == 1 ? _mm_cvtepu8_epi16(load4_x2(b, b + sb)) : load8_x2(b, b + sb);
+      f.add((y >> 1) & 1, absdiff16(load8_x2(a, a + sa), vb));
+    }
+  } else {
+    static_assert(W % 8 == 0, "16-bit SAD rows are 2, 4 or a multiple of 8 wide");
+#if TAVO_X86_LEVEL >= 3
+    if constexpr (W == 8) {
+#pragma GCC unroll 8
+      for (int y = 0; y < H; y += 2, a += 2 * sa, b += 2 * sb) {
+        const __m256i va =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(load16(a)), load16(a + sa), 1);
+        const __m256i vb =
+            kB == 1 ? _mm256_cvtepu8_epi16(load8_x2(b, b + sb))
+                    : _mm256_inserti128_si256(_mm256_castsi128_si256(load16(b)), load16(b + sb), 1);
+        f.add((y >> 1) & 1, absdiff16(va, vb));
+      }
+    } else {
+#pragma GCC unroll 8
+      for (int y = 0; y < H; y++, a += sa, b += sb)
+        for (int x = 0; x < W; x += 16)
+          f.add(W == 16 ? y & 1 : (x >> 4) & 1,
+                absdiff16(load16_s16<int16_t>(a + 2 * x), load16_s16<T2>(b + kB * x)));
+    }
+#else
+#pragma GCC unroll 8
+    for (int y = 0; y < H; y++, a += sa, b += sb)
+      for (int x = 0; x < W; x += 8)
+        f.add(W == 8 ? y & 1 : (x >> 3) & 1,
+              absdiff16(load16(a + 2 * x), load8_s16<T2>(b + kB * x)));
+#endif
+  }
+  return f.total(sum);
 }
+
+template <int W, int H, typename T2>
+TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+  uint32_t sum;
+  if (TAVO_LIKELY((sad_s16_fast<W, H, T2>(a, b, sa, sb, sum)))) return sum;
+  return sad_s16_exact<W, H, T2>(a, b, sa, sb);
+}
+
+// ---- Any size --------------------------------------------------------------------
 
 // The rows of a generic 8-bit SAD: 16 (at level 3, 32) bytes at a time, one step of
 // 8 when that many remain, then the last bytes one at a time.
@@ -294,8 +352,42 @@ TAVO_NOINLINE inline uint32_t sad_rows_s16_w(int h, const uint8_t *a, const uint
 #endif
 }
 
+// The fast form of a generic 16-bit SAD of rows of kW samples (any w for kW = 0): 8
+// (at level 3, 16) samples a step, one step of 8 and of 4 when that many remain,
+// then the last samples one at a time, exactly.
+template <int kW>
+TAVO_NOINLINE inline bool sad_rows_s16_fast(int w_, int h, const uint8_t *a, const uint8_t *b,
+                                            ptrdiff_t sa, ptrdiff_t sb, uint32_t &sum) {
+  const int w = kW ? kW : w_;
+  AbsSums<false> f;
+  uint32_t tail = 0;
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+#if TAVO_X86_LEVEL >= 3
+    for (; x + 16 <= w; x += 16)
+      f.add((x >> 4) & 1,
+            absdiff16(load16_s16<int16_t>(a + 2 * x), load16_s16<int16_t>(b + 2 * x)));
+    if (w & 8) {
+      f.add(y & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
+      x += 8;
+    }
+#else
+    for (; x + 8 <= w; x += 8) f.add((x >> 3) & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
+#endif
+    if (w & 4) {
+      f.add(1, absdiff16(load8(a + 2 * x), load8(b + 2 * x)));
+      x += 4;
+    }
+    for (; x < w; x++) tail += sad_term(sample<int16_t>(a, x), sample<int16_t>(b, x));
+  }
+  if (!f.total(sum)) return false;
+  sum += tail;
+  return true;
+}
+
 // The rows of a generic SAD of T samples: the widths of the fixed-size kernels take
-// their row bodies, any other width the strip-and-tail loops above.
+// their row bodies, any other width the strip-and-tail loops above; 16-bit rows the
+// fast form first.
 template <typename T>
 TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
                               ptrdiff_t sb) {
@@ -308,6 +400,16 @@ TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, 
       default: return sad_rows_u8(w, h, a, b, sa, sb);
     }
   } else {
+    uint32_t sum;
+    bool fast;
+    switch (w) {
+      case 8: fast = sad_rows_s16_fast<8>(w, h, a, b, sa, sb, sum); break;
+      case 16: fast = sad_rows_s16_fast<16>(w, h, a, b, sa, sb, sum); break;
+      case 32: fast = sad_rows_s16_fast<32>(w, h, a, b, sa, sb, sum); break;
+      case 64: fast = sad_rows_s16_fast<64>(w, h, a, b, sa, sb, sum); break;
+      default: fast = sad_rows_s16_fast<0>(w, h, a, b, sa, sb, sum);
+    }
+    if (TAVO_LIKELY(fast)) return sum;
     switch (w) {
       case 8: return sad_rows_s16_w<8>(h, a, b, sa, sb);
       case 16: return sad_rows_s16_w<16>(h, a, b, sa, sb);
@@ -318,21 +420,8 @@ TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, 
   }
 }
 
-// Generic SAD: the common block sizes take the straight-line fixed-size kernels.
-template <typename T>
-TAVO_INLINE int sad_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  if (w == 16) {
-    if (h == 16) return sad<16, 16, T, T>(src1, src2, s_src1, s_src2);
-    if (h == 8) return sad<16, 8, T, T>(src1, src2, s_src1, s_src2);
-  } else if (w == 8) {
-    if (h == 8) return sad<8, 8, T, T>(src1, src2, s_src1, s_src2);
-    if (h == 16) return sad<8, 16, T, T>(src1, src2, s_src1, s_src2);
-  }
-  if (w <= 0 || h <= 0) return 0;
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
-  return static_cast<int>(sad_rows<T>(w, h, a, b, sa, sb));
-}
+// The kernels, over the blocks and rows above.
+#include "metric/sad_glue.h"
 
 }  // namespace tavo::metric::x86
 

@@ -116,18 +116,21 @@ TAVO_INLINE void load_rows4x4(const uint8_t *p, ptrdiff_t s, uint16x8_t &r01, ui
   r23 = vcombine_u16(load_u16x4(p + 2 * s), load_u16x4(p + 3 * s));
 }
 
-// The residual of the 4x4 residual kernels: exact for 8-bit samples, otherwise the
-// 16-bit wrapping difference, the second block's 8-bit samples zero-extended.
+// What satd_glue.h builds on.
+using Residual = int16x8_t;
+using Total = uint32x4_t;
+TAVO_INLINE int16x8_t residual8_u8(const uint8_t *a, const uint8_t *b) {
+  return vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a), vld1_u8(b)));
+}
+// 8-bit samples zero-extended; 16-bit differences modulo 2^16.
 template <typename T1, typename T2>
-TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
+TAVO_INLINE void residual4x4(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
+                             int16x8_t &r01, int16x8_t &r23) {
   if constexpr (std::is_same_v<T1, uint8_t>) {
     const uint8x16_t va = vreinterpretq_u8_u32(load4_x4(a, a + sa, a + 2 * sa, a + 3 * sa));
     const uint8x16_t vb = vreinterpretq_u8_u32(load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb));
-    const int16x8_t r01 = vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
-    const int16x8_t r23 = vreinterpretq_s16_u16(vsubl_high_u8(va, vb));
-    return static_cast<int>(vaddlvq_u16(hadamard4x4_small(r01, r23)));
+    r01 = vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
+    r23 = vreinterpretq_s16_u16(vsubl_high_u8(va, vb));
   } else {
     uint16x8_t a01, a23, b01, b23;
     load_rows4x4(a, sa, a01, a23);
@@ -138,11 +141,15 @@ TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_sr
     } else {
       load_rows4x4(b, sb, b01, b23);
     }
-    const int16x8_t r01 = vreinterpretq_s16_u16(vsubq_u16(a01, b01));
-    const int16x8_t r23 = vreinterpretq_s16_u16(vsubq_u16(a23, b23));
-    return static_cast<int>(vaddvq_u32(hadamard4x4_wide(r01, r23)));
+    r01 = vreinterpretq_s16_u16(vsubq_u16(a01, b01));
+    r23 = vreinterpretq_s16_u16(vsubq_u16(a23, b23));
   }
 }
+TAVO_INLINE uint32_t sum_small(uint16x8_t v) { return vaddlvq_u16(v); }
+TAVO_INLINE uint32_t sum_wide(uint32x4_t v) { return vaddvq_u32(v); }
+TAVO_INLINE uint32x4_t total_zero() { return vdupq_n_u32(0); }
+TAVO_INLINE uint32x4_t add_small(uint32x4_t t, uint16x8_t v) { return vpadalq_u16(t, v); }
+TAVO_INLINE uint32x4_t add_wide(uint32x4_t t, uint32x4_t v) { return vaddq_u32(t, v); }
 
 // ---- 8x8 ------------------------------------------------------------------------
 
@@ -152,8 +159,7 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
   const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
   if constexpr (std::is_same_v<T1, uint8_t>) {
     int16x8_t d[8];
-    for (int y = 0; y < 8; y++)
-      d[y] = vreinterpretq_s16_u16(vsubl_u8(vld1_u8(a + y * sa), vld1_u8(b + y * sb)));
+    for (int y = 0; y < 8; y++) d[y] = residual8_u8(a + y * sa, b + y * sb);
     // Rows: distances 4, 2, 1.
     for (int k = 4; k > 0; k >>= 1)
       for (int y = 0; y < 8; y++)
@@ -209,48 +215,9 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
   }
 }
 
-// ---- Generic --------------------------------------------------------------------
+// ---- The 4x4 and generic kernels ----------------------------------------------------
 
-// Bands of 4 rows, tiles of 4 columns, ceil(w / 4) of them, every tile read whole.
-// The halved tile SATDs are summed in 32-bit lanes modulo 2^32, as the reference's
-// sum is.
-template <typename T>
-TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  if (w <= 0 || h <= 0) return 0;
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
-  const int tiles = (w - 1) / 4 + 1;
-  uint32x4_t total = vdupq_n_u32(0);
-  for (int y = 0; y < h; y += 4, a += 4 * sa, b += 4 * sb) {
-    if constexpr (std::is_same_v<T, uint8_t>) {
-      int t = 0;
-      for (; t + 2 <= tiles; t += 2) {
-        const uint8_t *pa = a + 4 * t, *pb = b + 4 * t;
-        int16x8_t d[4];
-        for (int r = 0; r < 4; r++)
-          d[r] = vreinterpretq_s16_u16(vsubl_u8(vld1_u8(pa + r * sa), vld1_u8(pb + r * sb)));
-        total = vpadalq_u16(total, hadamard4x4_pair_small(d[0], d[1], d[2], d[3]));
-      }
-      if (t < tiles) {
-        const uint8_t *pa = a + 4 * t, *pb = b + 4 * t;
-        const uint8x16_t va = vreinterpretq_u8_u32(load4_x4(pa, pa + sa, pa + 2 * sa, pa + 3 * sa));
-        const uint8x16_t vb = vreinterpretq_u8_u32(load4_x4(pb, pb + sb, pb + 2 * sb, pb + 3 * sb));
-        const int16x8_t r01 = vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(va), vget_low_u8(vb)));
-        const int16x8_t r23 = vreinterpretq_s16_u16(vsubl_high_u8(va, vb));
-        total = vpadalq_u16(total, hadamard4x4_small(r01, r23));
-      }
-    } else {
-      for (int t = 0; t < tiles; t++) {
-        uint16x8_t a01, a23, b01, b23;
-        load_rows4x4(a + 8 * t, sa, a01, a23);
-        load_rows4x4(b + 8 * t, sb, b01, b23);
-        total = vaddq_u32(total, hadamard4x4_wide(vreinterpretq_s16_u16(vsubq_u16(a01, b01)),
-                                                  vreinterpretq_s16_u16(vsubq_u16(a23, b23))));
-      }
-    }
-  }
-  return static_cast<int>(vaddvq_u32(total));
-}
+#include "metric/satd_glue.h"
 
 }  // namespace tavo::metric::neon
 

@@ -113,12 +113,16 @@ TAVO_INLINE void load_rows4x4(const uint8_t *p, ptrdiff_t s, __m128i &r01, __m12
   r23 = load8_x2(p + 2 * s, p + 3 * s);
 }
 
-// The residual of the 4x4 residual kernels: exact for 8-bit samples, otherwise the
-// 16-bit wrapping difference, the second block's 8-bit samples zero-extended.
+// What satd_glue.h builds on.
+using Residual = __m128i;
+using Total = __m128i;
+TAVO_INLINE __m128i residual8_u8(const uint8_t *a, const uint8_t *b) {
+  return _mm_sub_epi16(_mm_cvtepu8_epi16(load8(a)), _mm_cvtepu8_epi16(load8(b)));
+}
+// 8-bit samples zero-extended; 16-bit differences modulo 2^16.
 template <typename T1, typename T2>
-TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_src2) {
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
+TAVO_INLINE void residual4x4(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
+                             __m128i &r01, __m128i &r23) {
   __m128i a01, a23, b01, b23;
   if constexpr (std::is_same_v<T1, uint8_t>)
     widen_rows4x4_u8(a, sa, a01, a23);
@@ -128,12 +132,16 @@ TAVO_INLINE int satd4x4(const void *src1, const void *src2, int s_src1, int s_sr
     widen_rows4x4_u8(b, sb, b01, b23);
   else
     load_rows4x4(b, sb, b01, b23);
-  const __m128i r01 = _mm_sub_epi16(a01, b01), r23 = _mm_sub_epi16(a23, b23);
-  if constexpr (std::is_same_v<T1, uint8_t>)
-    return static_cast<int>(hsum16(hadamard4x4_small(r01, r23)));
-  else
-    return static_cast<int>(hsum32(hadamard4x4_wide(r01, r23)));
+  r01 = _mm_sub_epi16(a01, b01);
+  r23 = _mm_sub_epi16(a23, b23);
 }
+TAVO_INLINE uint32_t sum_small(__m128i v) { return hsum16(v); }
+TAVO_INLINE uint32_t sum_wide(__m128i v) { return hsum32(v); }
+TAVO_INLINE __m128i total_zero() { return _mm_setzero_si128(); }
+TAVO_INLINE __m128i add_small(__m128i t, __m128i v) {
+  return _mm_add_epi32(t, _mm_madd_epi16(v, _mm_set1_epi16(1)));
+}
+TAVO_INLINE __m128i add_wide(__m128i t, __m128i v) { return _mm_add_epi32(t, v); }
 
 // ---- 8x8 ------------------------------------------------------------------------
 
@@ -190,9 +198,7 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
   const ptrdiff_t sa = stride_bytes<T1>(s_src1), sb = stride_bytes<T2>(s_src2);
   if constexpr (std::is_same_v<T1, uint8_t>) {
     __m128i d[8];
-    for (int y = 0; y < 8; y++)
-      d[y] =
-          _mm_sub_epi16(_mm_cvtepu8_epi16(load8(a + y * sa)), _mm_cvtepu8_epi16(load8(b + y * sb)));
+    for (int y = 0; y < 8; y++) d[y] = residual8_u8(a + y * sa, b + y * sb);
     // Rows: distances 4, 2, 1.
     for (int k = 4; k > 0; k >>= 1)
       for (int y = 0; y < 8; y++)
@@ -238,50 +244,9 @@ TAVO_INLINE int satd8x8(const void *src1, const void *src2, int s_src1, int s_sr
   }
 }
 
-// ---- Generic --------------------------------------------------------------------
+// ---- The 4x4 and generic kernels ----------------------------------------------------
 
-// Bands of 4 rows, tiles of 4 columns, ceil(w / 4) of them, every tile read whole.
-// The halved tile SATDs are summed in 32-bit lanes modulo 2^32, as the reference's
-// sum is.
-template <typename T>
-TAVO_INLINE int satd_any(int w, int h, const void *src1, const void *src2, int s_src1, int s_src2) {
-  if (w <= 0 || h <= 0) return 0;
-  const uint8_t *a = bytes_of(src1), *b = bytes_of(src2);
-  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
-  const int tiles = (w - 1) / 4 + 1;
-  __m128i total = _mm_setzero_si128();
-  for (int y = 0; y < h; y += 4, a += 4 * sa, b += 4 * sb) {
-    if constexpr (std::is_same_v<T, uint8_t>) {
-      int t = 0;
-      for (; t + 2 <= tiles; t += 2) {
-        const uint8_t *pa = a + 4 * t, *pb = b + 4 * t;
-        __m128i d[4];
-        for (int r = 0; r < 4; r++)
-          d[r] = _mm_sub_epi16(_mm_cvtepu8_epi16(load8(pa + r * sa)),
-                               _mm_cvtepu8_epi16(load8(pb + r * sb)));
-        total = _mm_add_epi32(total, _mm_madd_epi16(hadamard4x4_pair_small(d[0], d[1], d[2], d[3]),
-                                                    _mm_set1_epi16(1)));
-      }
-      if (t < tiles) {
-        __m128i a01, a23, b01, b23;
-        widen_rows4x4_u8(a + 4 * t, sa, a01, a23);
-        widen_rows4x4_u8(b + 4 * t, sb, b01, b23);
-        total = _mm_add_epi32(total, _mm_madd_epi16(hadamard4x4_small(_mm_sub_epi16(a01, b01),
-                                                                      _mm_sub_epi16(a23, b23)),
-                                                    _mm_set1_epi16(1)));
-      }
-    } else {
-      for (int t = 0; t < tiles; t++) {
-        __m128i a01, a23, b01, b23;
-        load_rows4x4(a + 8 * t, sa, a01, a23);
-        load_rows4x4(b + 8 * t, sb, b01, b23);
-        total = _mm_add_epi32(total,
-                              hadamard4x4_wide(_mm_sub_epi16(a01, b01), _mm_sub_epi16(a23, b23)));
-      }
-    }
-  }
-  return static_cast<int>(hsum32(total));
-}
+#include "metric/satd_glue.h"
 
 }  // namespace tavo::metric::x86
 

@@ -2,10 +2,12 @@
 // source (common/gather_x86.h) blended vertically into the outputs. Whole-byte
 // layouts gather their windows with byte shuffles; the 5-6-5 layouts filter the
 // columns output by output into channel rows and pack eight outputs at a time.
-// Rows narrower than 16 outputs, and row kernels given a weight column that is not
-// one of the table's, take the reference.
+// Reductions by about 2 of 1- and 4-byte pixels pair their taps without a plan
+// (common/pairs_x86.h). Rows narrower than 16 outputs, and row kernels given a weight
+// column that is not one of the table's, take the reference.
 #include "resize/irsz_x86.h"
 
+#include "common/pairs_x86.h"
 #include "common/plan_x86.h"
 
 namespace tavo::resize::x86 {
@@ -17,6 +19,8 @@ namespace {
 // Whole bytes in and out: H interleaved like the pixels, blended byte by byte.
 template <int kBytes>
 struct Whole {
+  static constexpr int kPixel = kBytes;
+  static constexpr bool kPairs = kBytes != 3;  // pairs_x86.h serves 1- and 4-byte pixels
   using Plan = Strip<kBytes>;
   static constexpr int kH = Plan::kMax * kBytes + 8;
   static TAVO_INLINE void row_h(const Plan &s, const uint8_t *row, uint16_t *h) {
@@ -32,6 +36,8 @@ struct Whole {
 // (each sum is below 2^14) packed eight outputs at a time.
 template <class Taps>
 struct To565 {
+  static constexpr int kPixel = Taps::kBytes;
+  static constexpr bool kPairs = false;
   using Plan = Strip<Taps::kBytes>;
   static constexpr int kN = Plan::kMax;
   static constexpr int kH = 3 * kN;
@@ -117,8 +123,21 @@ int vertical_phase(const unsigned char *wt) {
 template <class F, LineFn kRef>
 void line(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
           void *dst) {
-  const int b = w >= 16 ? vertical_phase(wt) : -1;
+  const Axis ax{shift, step, tap};
+  const bool pairs = F::kPairs && paired(ax);
+  const int b = w >= 16 || pairs ? vertical_phase(wt) : -1;
   if (b < 0) return kRef(src, wt, w, shift, tap, step, dst);
+  if constexpr (F::kPairs) {
+    if (pairs) {
+      PairRuns r;
+      for (int i0 = 0; i0 < w; i0 = r.end) {
+        r.build(ax, w, i0);
+        pair_row<F::kPixel>(r, static_cast<const uint8_t *>(src[0]),
+                            static_cast<const uint8_t *>(src[1]), b, static_cast<uint8_t *>(dst));
+      }
+      return;
+    }
+  }
   const Columns c(w, shift, tap, step);
   Filter<F, TwoRows> fn;
   fn.rows = TwoRows{static_cast<const uint8_t *>(src[0]), static_cast<const uint8_t *>(src[1])};
@@ -136,8 +155,14 @@ void line(const void *const src[2], const unsigned char *wt, int w, int shift, i
 template <class F, LineFn kRef>
 void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
           int yinfo) {
-  if (w < 16) return resize::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
   const Axis ax = unpack_axis(xinfo);
+  if constexpr (F::kPairs) {
+    if (paired(ax))
+      return pair_picture<F::kPixel>(ax, unpack_axis(yinfo), w, h,
+                                     PictureRows{static_cast<const uint8_t *>(src), s_src},
+                                     static_cast<uint8_t *>(dst), s_dst);
+  }
+  if (w < 16) return resize::full<kRef>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
   const Columns c(w, ax.shift, ax.tap, ax.step);
   Filter<F, PictureRows> fn;
   fn.rows = PictureRows{static_cast<const uint8_t *>(src), s_src};

@@ -11,6 +11,9 @@
 #include "csc/pixel.h"
 #include "csc/rsz_ref.h"
 #include "tavo/csc.h"
+#if TAVO_X86_LEVEL >= 2 && !TAVO_HAVE_NEON
+#include "csc/rsz_x86.h"
+#endif
 
 namespace tavo::test::csc {
 namespace ref = tavo::csc::ref;
@@ -203,7 +206,14 @@ void check_kernels(Checker &chk) {
                              // converted at a time
                              {1041, 3, 520, 2},
                              {1100, 3, 1030, 2},
-                             {300, 5, 1030, 11}};
+                             {300, 5, 1030, 11},
+                             // halvings: exactly 2 (one run per row) at 16 and 32
+                             // outputs, runs of 16 to 17 outputs (more than one
+                             // batch of them), rows enlarged as the columns halve
+                             {33, 5, 16, 2},
+                             {65, 4, 32, 3},
+                             {2410, 3, 1200, 2},
+                             {1282, 3, 641, 5}};
   Rng pick(91);
   for (int i = 0; i < 12; i++)
     sizes.push_back({pick.range(1, 200), pick.range(1, 30), pick.range(1, 160), pick.range(1, 20)});
@@ -264,8 +274,70 @@ void check_kernels(Checker &chk) {
   }
 }
 
+#if TAVO_X86_LEVEL >= 2 && !TAVO_HAVE_NEON
+// The x86 colour formula of samples in 16-bit lanes, in each vector width, for every
+// U, V pair, with Y sweeping 0..255 across the lanes and pairs.
+template <typename V>
+bool x86_lanes_exact(Checker &chk) {
+  constexpr int kN = V::kBytes;
+  alignas(32) uint16_t y[kN], u[kN], v[kN];
+  alignas(32) uint8_t r[kN], g[kN], b[kN];
+  for (int pair = 0; pair < 65536; pair += kN) {
+    for (int l = 0; l < kN; l++) {
+      u[l] = static_cast<uint16_t>((pair + l) >> 8);
+      v[l] = static_cast<uint16_t>((pair + l) & 255);
+      y[l] = static_cast<uint16_t>(((pair >> 4) * 7 + l * 37) & 255);
+    }
+    // Lanes of each half as convert16 takes them: the byte unpacks' order.
+    typename V::T yy[2], uu[2], vv[2];
+    const auto halves = [](const uint16_t *p, typename V::T(&h)[2]) {
+      const typename V::T lo = V::load(reinterpret_cast<const uint8_t *>(p));
+      const typename V::T hi = V::load(reinterpret_cast<const uint8_t *>(p + kN / 2));
+      if constexpr (kN == 16) {
+        h[0] = lo, h[1] = hi;
+      } else {
+#if TAVO_X86_LEVEL >= 3
+        h[0] = _mm256_permute2x128_si256(lo, hi, 0x20);
+        h[1] = _mm256_permute2x128_si256(lo, hi, 0x31);
+#endif
+      }
+    };
+    halves(y, yy);
+    halves(u, uu);
+    halves(v, vv);
+    const auto c = tavo::csc::x86::convert16(V{}, yy, uu, vv);
+    V::store(r, c.r);
+    V::store(g, c.g);
+    V::store(b, c.b);
+    for (int l = 0; l < kN; l++) {
+      const tavo::csc::Rgb want = tavo::csc::yuv_to_rgb(y[l], u[l], v[l]);
+      if (want.r != r[l] || want.g != g[l] || want.b != b[l]) {
+        chk.fail(std::to_string(8 * kN) + "-bit: Y " + std::to_string(y[l]) + " U " +
+                 std::to_string(u[l]) + " V " + std::to_string(v[l]) + ": got " +
+                 std::to_string(r[l]) + "," + std::to_string(g[l]) + "," + std::to_string(b[l]));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void check_x86_lanes(Checker &chk) {
+  if (!chk.want("x86 yuv_to_rgb of 16-bit lanes")) return;
+  if (!x86_lanes_exact<tavo::csc::x86::V128>(chk)) return;
+#if TAVO_X86_LEVEL >= 3
+  x86_lanes_exact<tavo::csc::x86::V256>(chk);
+#endif
+}
+#endif
+
 }  // namespace
 
-void register_rsz_checks(CheckRegistry &r) { r.add("csc_rsz", check_kernels); }
+void register_rsz_checks(CheckRegistry &r) {
+  r.add("csc_rsz", check_kernels);
+#if TAVO_X86_LEVEL >= 2 && !TAVO_HAVE_NEON
+  r.add("csc_rsz_x86_lanes", check_x86_lanes);
+#endif
+}
 
 }  // namespace tavo::test::csc

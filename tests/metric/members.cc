@@ -75,6 +75,9 @@ const char *fill_name(Fill f) {
     case Fill::kMax: return "max";
     case Fill::kMin: return "min";
     case Fill::kEdges: return "edges";
+    case Fill::kHalf: return "half";
+    case Fill::kHalfMin: return "half+min";
+    case Fill::kHalfMax: return "half+max";
   }
   return "?";
 }
@@ -99,7 +102,7 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
   const auto misalign = [&] { return rng.range(0, 4) == 0 ? 0 : rng.range(1, 15); };
   for (int h : hs) {
     for (int w : ws) {
-      for (int i = 0; i < random + 5; i++) {
+      for (int i = 0; i < random + 7; i++) {
         Geometry g;
         g.w = w;
         g.h = h;
@@ -131,6 +134,11 @@ std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<i
           if (up & 4) g.sd = -g.sd;
           g.f1 = Fill::kMax;
           g.f2 = Fill::kMin;
+        } else if (i == random + 5) {
+          g.f1 = g.f2 = Fill::kHalf;
+        } else if (i == random + 6) {
+          g.f1 = Fill::kHalfMin;
+          g.f2 = Fill::kHalfMax;
         }
         out.push_back(g);
       }

@@ -84,6 +84,10 @@ enum class Fill {
   kMax,     // the type's maximum
   kMin,     // the type's minimum
   kEdges,   // drawn from the values around the type's limits, its middle and 0
+  kHalf,    // uniform over the middle half of the range: differences below half of it
+  kHalfMin,
+  kHalfMax,  // kHalf with one sample at the minimum (maximum), the same one
+             // in both blocks of a geometry
 };
 
 // One call: sizes, strides and misalignments of the two sources and the output. A
@@ -100,8 +104,10 @@ struct Geometry {
 
 // For every w x h (each list may hold 0 and negative values), 'random' geometries
 // with random strides (equal to the width now and then, larger otherwise) and
-// misalignments, plus the worst cases max/min, min/max and edges/edges, and two
-// with negative strides: every block bottom-up, and some of them (max/min).
+// misalignments, plus the worst cases max/min, min/max and edges/edges, two with
+// negative strides (every block bottom-up, and some of them, max/min), and blocks
+// whose differences stay below half the range, alone and with one difference
+// between the type's limits.
 std::vector<Geometry> geometries(const std::vector<int> &ws, const std::vector<int> &hs,
                                  uint64_t seed, int random = 1);
 
@@ -111,6 +117,16 @@ void fill_block(Plane<T> &p, Fill f, Rng &rng) {
     case Fill::kRandom: p.fill_random(rng); return;
     case Fill::kMax: Case::fill(p, Pattern::kMax, rng, 8 * sizeof(T)); return;
     case Fill::kMin: Case::fill(p, Pattern::kMin, rng, 8 * sizeof(T)); return;
+    case Fill::kHalf:
+    case Fill::kHalfMin:
+    case Fill::kHalfMax: {
+      using L = std::numeric_limits<T>;
+      const long long lo = L::min(), span = static_cast<long long>(L::max()) - lo + 1;
+      for (int y = 0; y < p.h(); y++)
+        for (int x = 0; x < p.w(); x++)
+          p.at(x, y) = static_cast<T>(lo + span / 4 + rng.range(0, static_cast<int>(span / 2 - 1)));
+      return;
+    }
     case Fill::kEdges: break;
   }
   using L = std::numeric_limits<T>;
@@ -128,7 +144,11 @@ template <typename T>
 Plane<T> source_block(const Geometry &g, int which, int w, int h, Rng &rng) {
   Plane<T> p(w, h, abs(which == 1 ? g.s1 : g.s2), which == 1 ? g.mis1 : g.mis2);
   p.fill_all_random(rng);
-  fill_block(p, which == 1 ? g.f1 : g.f2, rng);
+  const Fill f = which == 1 ? g.f1 : g.f2;
+  fill_block(p, f, rng);
+  if ((f == Fill::kHalfMin || f == Fill::kHalfMax) && w > 0 && h > 0)
+    p.at(static_cast<int>(g.seed % w), static_cast<int>((g.seed >> 32) % h)) =
+        f == Fill::kHalfMin ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
   return p;
 }
 

@@ -127,7 +127,10 @@ void check_line_runs(Checker &chk) {
                {1054, 527},
                {300, 272},
                {4100, 2050},
-               {2000, 4300}};
+               {2000, 4300},
+               // a halving whose runs are 16 to 17 outputs long: more runs than the
+               // x86 kernels plan at once
+               {2410, 1200}};
   for (const LineKernel &k : kLines) {
     if (!chk.want(k.name)) continue;
     Rng rng(61);
@@ -242,7 +245,11 @@ void check_fulls(Checker &chk) {
                                {522, 4, 261, 3},
                                {400, 3, 527, 4},
                                {4200, 5, 2100, 3},
-                               {1500, 4, 4500, 7}};
+                               {1500, 4, 4500, 7},
+                               // halvings: runs of 16 outputs, more than one batch of
+                               // them; rows enlarged while the columns halve
+                               {2410, 5, 1200, 3},
+                               {1282, 3, 641, 6}};
   for (const FullKernel &k : kFulls) {
     if (!chk.want(k.name)) continue;
     const RefFull reference = ref_full_of(k.reference);
