@@ -135,13 +135,17 @@ struct T3 {
   int16x8_t x, g, z;
 };
 
+// The bytes of 8 interleaved pairs, first samples then second ones, and swapped.
+constexpr uint8_t kPick[2][16] = {{0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15},
+                                  {1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12, 14}};
+
 // Per-call constants, kept in registers by the loops.
 template <int InBits, int OutBits>
 struct Consts {
   int16x8_t c;
   uint8x8_t yo8;
   int16x8_t yo, y1_add, k;
-  uint8x8_t swap8;
+  uint8x16_t pick;  // interleaved 8-bit chroma: the bytes of p, then those of q
   uint16x8_t swap16;
   explicit Consts(const Params &p)
       : c(vld1q_s16(p.lane)),
@@ -149,7 +153,7 @@ struct Consts {
         yo(vdupq_n_s16(p.yo)),
         y1_add(vdupq_n_s16(p.y1_add)),
         k(vdupq_n_s16(p.k)),
-        swap8(vdup_n_u8(p.swap ? 0xFF : 0)),
+        pick(vld1q_u8(kPick[p.swap])),
         swap16(vdupq_n_u16(p.swap ? 0xFFFF : 0)) {}
 };
 
@@ -246,9 +250,9 @@ template <int L, int OutBits>
 TAVO_INLINE void load_chroma8(const uint8_t *pp, const uint8_t *qp,
                               const Consts<kind(L).bits, OutBits> &k, uint8x8_t &p, uint8x8_t &q) {
   if constexpr (kind(L).chroma == Chroma::kSemi) {
-    const uint8x8x2_t v = vld2_u8(pp);
-    p = vbsl_u8(k.swap8, v.val[1], v.val[0]);
-    q = vbsl_u8(k.swap8, v.val[0], v.val[1]);
+    const uint8x16_t v = vqtbl1q_u8(vld1q_u8(pp), k.pick);
+    p = vget_low_u8(v);
+    q = vget_high_u8(v);
   } else {
     p = vld1_u8(pp);
     q = vld1_u8(qp);
@@ -377,7 +381,8 @@ TAVO_NOINLINE void run2(const uint8_t *y0, const uint8_t *y1, const uint8_t *cp,
                         uint8_t *o0, uint8_t *o1, int steps, const Params &prm) {
   constexpr int kIn = kind(L).bits, kOut = out_bits(St), kOb = 16 * out_bytes(St);
   const Consts<kIn, kOut> k(prm);
-  for (int n = 0; n < steps; n++) {
+  // The end pointer, not a count: the loop keeps the post-incremented addresses.
+  for (const uint8_t *const end = y0 + steps * kLumaStep<L>; y0 != end;) {
     int16x8_t p8, q8;
     nearest<L>(cp, cq, k, p8, q8);
     const Chroma3 c = chroma_terms<kOut>(p8, q8, k.c);
@@ -402,7 +407,7 @@ TAVO_NOINLINE void run1(const uint8_t *y, const uint8_t *np, const uint8_t *nq, 
                 kNext = sample_bytes(L) * (kind(L).chroma == Chroma::kSemi ? 2 : 1);
   const Consts<kIn, kOut> k(prm);
   const int16x8_t c8 = vdupq_n_s16(static_cast<int16_t>(8 << (kIn - 1)));
-  for (int n = 0; n < steps; n++) {
+  for (const uint8_t *const end = y + steps * kLumaStep<L>; y != end;) {
     Terms e, o;
     load_luma<L>(y, k, e, o);
     if constexpr (M == Mode::kGray) {
@@ -434,170 +439,185 @@ TAVO_NOINLINE void run1(const uint8_t *y, const uint8_t *np, const uint8_t *nq, 
   }
 }
 
-// ---- Ends of rows -------------------------------------------------------------
-// Copies samples i .. i + n - 1 of a row of 'count' samples of 'size' bytes to buf,
-// the last sample repeated past the row's end (so that interpolation there takes it
-// alone, as the reference does).
-void tail_samples(uint8_t *buf, const uint8_t *row, int i, int count, int n, int size) {
-  for (int j = 0; j < n; j++) {
-    const int at = i + j < count ? i + j : count - 1;
-    memcpy(buf + j * size, row + static_cast<ptrdiff_t>(at) * size, static_cast<size_t>(size));
-  }
+// ---- Rows and frames: generic code over the loops of a kernel ------------------
+using Run2 = void (*)(const uint8_t *, const uint8_t *, const uint8_t *, const uint8_t *, uint8_t *,
+                      uint8_t *, int, const Params &);
+using Run1 = void (*)(const uint8_t *, const uint8_t *, const uint8_t *, const uint8_t *,
+                      const uint8_t *, uint8_t *, int, const Params &);
+// The row loops of a kernel and the geometry of its source and destination.
+struct Loops {
+  Kind kind;
+  int out_bits, out_bytes;
+  Run2 pair;     // 4:2:0 with nearest chroma
+  Run1 nearest;  // 4:2:2 with nearest chroma, 4:4:4, gray
+  Run1 linear;   // 4:2:0 and 4:2:2 with linear chroma
+};
+template <int L, Store St>
+constexpr Loops make_loops() {
+  constexpr Kind s = kind(L);
+  Loops l{s, out_bits(St), out_bytes(St), nullptr, nullptr, nullptr};
+  if constexpr (s.sub_h) l.pair = run2<L, St>;
+  if constexpr (s.chroma == Chroma::kNone)
+    l.nearest = run1<L, St, Mode::kGray>;
+  else if constexpr (!s.sub_w)
+    l.nearest = run1<L, St, Mode::k444>;
+  else if constexpr (!s.sub_h)
+    l.nearest = run1<L, St, Mode::kNearest>;
+  if constexpr (s.sub_w) l.linear = run1<L, St, Mode::kLinear>;
+  return l;
+}
+template <int L, Store St>
+constexpr Loops kLoops = make_loops<L, St>();
+
+// Where pixel x's samples are: bytes per luma sample, per chroma sample (a pair for
+// interleaved chroma) and per output pixel.
+struct Bytes {
+  int y, c, out;
+  bool sub_w;
+  int chroma(int x) const { return sub_w ? x >> 1 : x; }
+  ptrdiff_t c_at(int x) const { return static_cast<ptrdiff_t>(chroma(x)) * c; }
+};
+Bytes bytes(const Loops &k) {
+  const int y = k.kind.bits == 8 ? 1 : 2;
+  return {y, k.kind.chroma == Chroma::kSemi ? 2 * y : y, k.out_bytes, k.kind.sub_w};
 }
 
-// The chroma geometry of a row: samples per row and bytes per sample (a pair for
-// interleaved chroma), and the first sample of pixel x.
-template <int L>
-struct ChromaRow {
-  static constexpr int kSize = sample_bytes(L) * (kind(L).chroma == Chroma::kSemi ? 2 : 1);
-  static int at(int x) { return kind(L).sub_w ? x >> 1 : x; }
-  static ptrdiff_t offset(int x) { return static_cast<ptrdiff_t>(at(x)) * kSize; }
-};
+// Copies n samples of 'size' bytes from a row that has 'left' samples to buf, the last
+// sample repeated past the row's end (so that interpolation there takes it alone, as
+// the reference does).
+void tail_samples(uint8_t *buf, const uint8_t *row, int left, int n, int size) {
+  for (int j = 0; j < n; j++)
+    memcpy(buf + j * size, row + static_cast<ptrdiff_t>(j < left ? j : left - 1) * size,
+           static_cast<size_t>(size));
+}
 
-// Whole rows: the loop over full steps, then the rest of the row either as one more
-// step that ends at the row's end (overlapping the one before, where chroma samples
-// stay paired with their pixels and no sample beyond the row is needed) or through a
-// buffer of one step.
-template <int L, Store St>
-void rows2(const uint8_t *y0, const uint8_t *y1, const uint8_t *cp, const uint8_t *cq, uint8_t *o0,
-           uint8_t *o1, int w, int cw, const Params &prm) {
-  using CR = ChromaRow<L>;
-  constexpr int kB = sample_bytes(L), kOb = out_bytes(St);
+// Whole rows: the loop over full steps, then the rest either as one more step that ends
+// at the row's end (overlapping the one before; where chroma stays paired with its
+// pixels and no sample beyond the row is read) or through a buffer of one step.
+void rows2(const Loops &k, const uint8_t *y0, const uint8_t *y1, const uint8_t *cp,
+           const uint8_t *cq, uint8_t *o0, uint8_t *o1, int w, int cw, const Params &prm) {
+  const Bytes b = bytes(k);
   const int n = w >> 4, x = n << 4;
-  if (n) run2<L, St>(y0, y1, cp, cq, o0, o1, n, prm);
+  if (n) k.pair(y0, y1, cp, cq, o0, o1, n, prm);
   if (x == w) return;
   if (w >= 16 && !(w & 1)) {
     const int s = w - 16;
-    run2<L, St>(y0 + s * kB, y1 + s * kB, cp + CR::offset(s), cq + CR::offset(s), o0 + s * kOb,
-                o1 + s * kOb, 1, prm);
+    k.pair(y0 + s * b.y, y1 + s * b.y, cp + b.c_at(s), cq + b.c_at(s), o0 + s * b.out,
+           o1 + s * b.out, 1, prm);
     return;
   }
-  const int r = w - x;
+  const int r = w - x, left = cw - b.chroma(x);
   alignas(16) uint8_t yb[2][32] = {}, cb[2][32] = {}, ob[2][64];
-  memcpy(yb[0], y0 + x * kB, static_cast<size_t>(r * kB));
-  memcpy(yb[1], y1 + x * kB, static_cast<size_t>(r * kB));
-  tail_samples(cb[0], cp + CR::offset(x), 0, cw - CR::at(x), 8, CR::kSize);
-  if constexpr (kind(L).chroma == Chroma::kPlanar)
-    tail_samples(cb[1], cq + CR::offset(x), 0, cw - CR::at(x), 8, CR::kSize);
-  run2<L, St>(yb[0], yb[1], cb[0], cb[1], ob[0], ob[1], 1, prm);
-  memcpy(o0 + x * kOb, ob[0], static_cast<size_t>(r * kOb));
-  memcpy(o1 + x * kOb, ob[1], static_cast<size_t>(r * kOb));
+  memcpy(yb[0], y0 + x * b.y, static_cast<size_t>(r * b.y));
+  memcpy(yb[1], y1 + x * b.y, static_cast<size_t>(r * b.y));
+  tail_samples(cb[0], cp + b.c_at(x), left, 8, b.c);
+  if (k.kind.chroma == Chroma::kPlanar) tail_samples(cb[1], cq + b.c_at(x), left, 8, b.c);
+  k.pair(yb[0], yb[1], cb[0], cb[1], ob[0], ob[1], 1, prm);
+  memcpy(o0 + x * b.out, ob[0], static_cast<size_t>(r * b.out));
+  memcpy(o1 + x * b.out, ob[1], static_cast<size_t>(r * b.out));
 }
 
-template <int L, Store St, Mode M>
-void rows1(const uint8_t *y, const uint8_t *np, const uint8_t *nq, const uint8_t *fp,
-           const uint8_t *fq, uint8_t *out, int w, int cw, const Params &prm) {
-  using CR = ChromaRow<L>;
-  constexpr int kB = sample_bytes(L), kOb = out_bytes(St);
+void rows1(const Loops &k, bool linear, const uint8_t *y, const uint8_t *np, const uint8_t *nq,
+           const uint8_t *fp, const uint8_t *fq, uint8_t *out, int w, int cw, const Params &prm) {
+  const Bytes b = bytes(k);
+  const Run1 run = linear ? k.linear : k.nearest;
   // Interpolation reads sample i + 8 beside the step's samples i .. i + 7.
   int n = w >> 4;
-  if (M == Mode::kLinear && 8 * n > cw - 1) n = (cw - 1) / 8;
+  if (linear && 8 * n > cw - 1) n = (cw - 1) / 8;
   const int x = n << 4;
-  if (n) run1<L, St, M>(y, np, nq, fp, fq, out, n, prm);
+  if (n) run(y, np, nq, fp, fq, out, n, prm);
   if (x == w) return;
-  if (M != Mode::kLinear && w >= 16 && !(kind(L).sub_w && (w & 1))) {
+  if (!linear && w >= 16 && !(b.sub_w && (w & 1))) {
     const int s = w - 16;
-    const ptrdiff_t c = CR::offset(s);
-    run1<L, St, M>(y + s * kB, np + c, nq + c, fp + c, fq + c, out + s * kOb, 1, prm);
+    const ptrdiff_t c = b.c_at(s);
+    run(y + s * b.y, np + c, nq + c, fp + c, fq + c, out + s * b.out, 1, prm);
     return;
   }
-  const int r = w - x, i = CR::at(x), left = cw - i;
+  const int r = w - x, left = cw - b.chroma(x);
   alignas(16) uint8_t yb[32] = {}, cb[4][36] = {}, ob[64];
-  memcpy(yb, y + x * kB, static_cast<size_t>(r * kB));
-  if constexpr (M != Mode::kGray) {
-    const int ns = kind(L).sub_w ? 9 : 16;
-    const ptrdiff_t c = CR::offset(x);
-    tail_samples(cb[0], np + c, 0, left, ns, CR::kSize);
-    tail_samples(cb[2], fp + c, 0, left, ns, CR::kSize);
-    if constexpr (kind(L).chroma == Chroma::kPlanar) {
-      tail_samples(cb[1], nq + c, 0, left, ns, CR::kSize);
-      tail_samples(cb[3], fq + c, 0, left, ns, CR::kSize);
+  memcpy(yb, y + x * b.y, static_cast<size_t>(r * b.y));
+  if (k.kind.chroma != Chroma::kNone) {
+    const int ns = b.sub_w ? 9 : 16;
+    const ptrdiff_t c = b.c_at(x);
+    tail_samples(cb[0], np + c, left, ns, b.c);
+    tail_samples(cb[2], fp + c, left, ns, b.c);
+    if (k.kind.chroma == Chroma::kPlanar) {
+      tail_samples(cb[1], nq + c, left, ns, b.c);
+      tail_samples(cb[3], fq + c, left, ns, b.c);
     }
   }
-  run1<L, St, M>(yb, cb[0], cb[1], cb[2], cb[3], ob, 1, prm);
-  memcpy(out + x * kOb, ob, static_cast<size_t>(r * kOb));
+  run(yb, cb[0], cb[1], cb[2], cb[3], ob, 1, prm);
+  memcpy(out + x * b.out, ob, static_cast<size_t>(r * b.out));
 }
 
-// ---- Frames -------------------------------------------------------------------
-template <int L, Store St>
-void convert(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
-             int w, int h, const tavo_vcolor *color, bool x_is_b) {
+// A frame. Chroma stream p is U when X is red: planar sources swap the planes,
+// interleaved ones swap inside the loads.
+void convert(const Loops &k, const void *const src[3], const int s_src[3], void *const dst[3],
+             const int s_dst[3], int w, int h, const tavo_vcolor *color, bool x_is_b,
+             bool v_first) {
   if (!color || !valid(*color) || w <= 0 || h <= 0) return;
-  constexpr Kind s = kind(L);
-  const Params prm =
-      make_params(*color, s.bits, out_bits(St), x_is_b, (L == TAVO_VL_NV21) != x_is_b);
+  const Kind &s = k.kind;
+  const Params prm = make_params(*color, s.bits, k.out_bits, x_is_b, v_first != x_is_b);
   const uint8_t *const yp = static_cast<const uint8_t *>(src[0]);
   uint8_t *const op = static_cast<uint8_t *>(dst[0]);
   auto y_row = [&](int y) { return yp + static_cast<ptrdiff_t>(s_src[0]) * y; };
   auto out_row = [&](int y) { return op + static_cast<ptrdiff_t>(s_dst[0]) * y; };
-  if constexpr (s.chroma == Chroma::kNone) {
+  if (s.chroma == Chroma::kNone) {
     for (int y = 0; y < h; y++)
-      rows1<L, St, Mode::kGray>(y_row(y), nullptr, nullptr, nullptr, nullptr, out_row(y), w, 0,
-                                prm);
+      rows1(k, false, y_row(y), nullptr, nullptr, nullptr, nullptr, out_row(y), w, 0, prm);
     return;
-  } else {
-    // Stream p is U when X is red; interleaved chroma swaps inside the loads.
-    const bool planar = s.chroma == Chroma::kPlanar;
-    const int pk = planar && x_is_b ? 2 : 1, qk = planar ? 3 - pk : 1;
-    const uint8_t *const pp = static_cast<const uint8_t *>(src[pk]);
-    const uint8_t *const qp = static_cast<const uint8_t *>(src[qk]);
-    auto p_row = [&](int j) { return pp + static_cast<ptrdiff_t>(s_src[pk]) * j; };
-    auto q_row = [&](int j) { return qp + static_cast<ptrdiff_t>(s_src[qk]) * j; };
-    const int cw = s.sub_w ? (w + 1) >> 1 : w, ch = s.sub_h ? (h + 1) >> 1 : h;
-    const bool linear = s.sub_w && color->chroma == TAVO_CHROMA_LINEAR;
-    if constexpr (s.sub_h) {
-      if (!linear) {
-        for (int y = 0; y < h; y += 2) {
-          const int y1 = y + 1 < h ? y + 1 : y;
-          rows2<L, St>(y_row(y), y_row(y1), p_row(y >> 1), q_row(y >> 1), out_row(y), out_row(y1),
-                       w, cw, prm);
-        }
-        return;
-      }
+  }
+  const bool planar = s.chroma == Chroma::kPlanar;
+  const int pk = planar && x_is_b ? 2 : 1, qk = planar ? 3 - pk : 1;
+  const uint8_t *const pp = static_cast<const uint8_t *>(src[pk]);
+  const uint8_t *const qp = static_cast<const uint8_t *>(src[qk]);
+  auto p_row = [&](int j) { return pp + static_cast<ptrdiff_t>(s_src[pk]) * j; };
+  auto q_row = [&](int j) { return qp + static_cast<ptrdiff_t>(s_src[qk]) * j; };
+  const int cw = s.sub_w ? (w + 1) >> 1 : w, ch = s.sub_h ? (h + 1) >> 1 : h;
+  const bool linear = s.sub_w && color->chroma == TAVO_CHROMA_LINEAR;
+  if (s.sub_h && !linear) {
+    for (int y = 0; y < h; y += 2) {
+      const int y1 = y + 1 < h ? y + 1 : y;
+      rows2(k, y_row(y), y_row(y1), p_row(y >> 1), q_row(y >> 1), out_row(y), out_row(y1), w, cw,
+            prm);
     }
-    for (int y = 0; y < h; y++) {
-      int j = y, f = y;
-      if (s.sub_h) {
-        j = y >> 1;
-        f = y & 1 ? (j + 1 < ch ? j + 1 : j) : (j > 0 ? j - 1 : 0);
-      }
-      if constexpr (!s.sub_w)
-        rows1<L, St, Mode::k444>(y_row(y), p_row(j), q_row(j), p_row(f), q_row(f), out_row(y), w,
-                                 cw, prm);
-      else if (linear)
-        rows1<L, St, Mode::kLinear>(y_row(y), p_row(j), q_row(j), p_row(f), q_row(f), out_row(y), w,
-                                    cw, prm);
-      else if constexpr (!s.sub_h)
-        rows1<L, St, Mode::kNearest>(y_row(y), p_row(j), q_row(j), p_row(f), q_row(f), out_row(y),
-                                     w, cw, prm);
+    return;
+  }
+  for (int y = 0; y < h; y++) {
+    int j = y, f = y;
+    if (s.sub_h) {
+      j = y >> 1;
+      f = y & 1 ? (j + 1 < ch ? j + 1 : j) : (j > 0 ? j - 1 : 0);
     }
+    rows1(k, linear, y_row(y), p_row(j), q_row(j), p_row(f), q_row(f), out_row(y), w, cw, prm);
   }
 }
 
 }  // namespace
 
-#define TAVO_VIDEO_TO_RGB_NEON(name, layout, store, x_is_b)                     \
-  TAVO_VIDEO_TO_RGB_KERNEL(name) {                                              \
-    convert<layout, Store::store>(src, s_src, dst, s_dst, w, h, color, x_is_b); \
+#define TAVO_VIDEO_TO_RGB_NEON(name, layout, store, x_is_b, v_first)                             \
+  TAVO_VIDEO_TO_RGB_KERNEL(name) {                                                               \
+    convert(kLoops<layout, Store::store>, src, s_src, dst, s_dst, w, h, color, x_is_b, v_first); \
   }
-#define TAVO_VIDEO_TO_RGB_NEON8(prefix, layout)                      \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_rgba8888, layout, kXgza, false) \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_bgra8888, layout, kXgza, true)  \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_argb8888, layout, kAxgz, false) \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_abgr8888, layout, kAxgz, true)  \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_rgb888, layout, kXgz, false)    \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_bgr888, layout, kXgz, true)     \
-  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_rgb565, layout, k565, false)
+#define TAVO_VIDEO_TO_RGB_NEON8(prefix, layout, v_first)                      \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_rgba8888, layout, kXgza, false, v_first) \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_bgra8888, layout, kXgza, true, v_first)  \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_argb8888, layout, kAxgz, false, v_first) \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_abgr8888, layout, kAxgz, true, v_first)  \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_rgb888, layout, kXgz, false, v_first)    \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_bgr888, layout, kXgz, true, v_first)     \
+  TAVO_VIDEO_TO_RGB_NEON(prefix##_to_rgb565, layout, k565, false, v_first)
 
-TAVO_VIDEO_TO_RGB_NEON8(i420, TAVO_VL_I420)
-TAVO_VIDEO_TO_RGB_NEON8(i422, TAVO_VL_I422)
-TAVO_VIDEO_TO_RGB_NEON8(i444, TAVO_VL_I444)
-TAVO_VIDEO_TO_RGB_NEON8(i400, TAVO_VL_I400)
-TAVO_VIDEO_TO_RGB_NEON8(nv12, TAVO_VL_NV12)
-TAVO_VIDEO_TO_RGB_NEON8(nv21, TAVO_VL_NV21)
-TAVO_VIDEO_TO_RGB_NEON8(i010, TAVO_VL_I010)
-TAVO_VIDEO_TO_RGB_NEON8(p010, TAVO_VL_P010)
-TAVO_VIDEO_TO_RGB_NEON(i010_to_rgba1010102, TAVO_VL_I010, k1010102, false)
-TAVO_VIDEO_TO_RGB_NEON(p010_to_rgba1010102, TAVO_VL_P010, k1010102, false)
+// NV21 is NV12 with the samples of each pair swapped.
+TAVO_VIDEO_TO_RGB_NEON8(i420, TAVO_VL_I420, false)
+TAVO_VIDEO_TO_RGB_NEON8(i422, TAVO_VL_I422, false)
+TAVO_VIDEO_TO_RGB_NEON8(i444, TAVO_VL_I444, false)
+TAVO_VIDEO_TO_RGB_NEON8(i400, TAVO_VL_I400, false)
+TAVO_VIDEO_TO_RGB_NEON8(nv12, TAVO_VL_NV12, false)
+TAVO_VIDEO_TO_RGB_NEON8(nv21, TAVO_VL_NV12, true)
+TAVO_VIDEO_TO_RGB_NEON8(i010, TAVO_VL_I010, false)
+TAVO_VIDEO_TO_RGB_NEON8(p010, TAVO_VL_P010, false)
+TAVO_VIDEO_TO_RGB_NEON(i010_to_rgba1010102, TAVO_VL_I010, k1010102, false, false)
+TAVO_VIDEO_TO_RGB_NEON(p010_to_rgba1010102, TAVO_VL_P010, k1010102, false, false)
 
 }  // namespace tavo::video::neon
