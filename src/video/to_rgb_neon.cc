@@ -310,13 +310,24 @@ TAVO_INLINE void interpolate(uint16x8_t n0, uint16x8_t f0, uint16x8_t n1, uint16
 }
 
 // ---- Stores -------------------------------------------------------------------
-// Bytes of 16 pixels from their even and odd values: each value saturated into the
-// top byte of a 16-bit lane (8-bit sources shift by 8, 10-bit ones by 6, dropping
-// their two extra bits), then the even byte inserted below the odd one.
+// Bytes of 16 pixels from their even and odd values: saturating narrows and a zip, or
+// each value saturated into the top byte of a 16-bit lane (8-bit sources shift by 8,
+// 10-bit ones by 6, dropping their two extra bits) and the even byte inserted below
+// the odd one. Each compiler makes three instructions of one form and more of the
+// other (GCC copies registers around the shift-insert, which overwrites its input;
+// clang splits the zip into half-register zips), so each gets the form it compiles
+// well.
 template <int InBits>
 TAVO_INLINE uint8x16_t bytes16(int16x8_t e, int16x8_t o) {
+#if defined(__clang__)
   constexpr int kUp = InBits == 8 ? 8 : 6;
   return vreinterpretq_u8_u16(vsriq_n_u16(vqshluq_n_s16(o, kUp), vqshluq_n_s16(e, kUp), 8));
+#else
+  const uint8x8_t a = InBits == 8 ? vqmovun_s16(e) : vqshrun_n_s16(e, 2);
+  const uint8x8_t b = InBits == 8 ? vqmovun_s16(o) : vqshrun_n_s16(o, 2);
+  const uint8x8_t z = vdup_n_u8(0);  // a narrow clears the upper half: no instruction
+  return vzip1q_u8(vcombine_u8(a, z), vcombine_u8(b, z));
+#endif
 }
 // RGB565 of 8 pixels: each value saturated into the top bits of a 16-bit lane (above
 // the field's range it becomes 0xFFFF), then the fields inserted from the top.
