@@ -446,7 +446,8 @@ TAVO_NOINLINE void run1(const uint8_t *y, const uint8_t *np, const uint8_t *nq, 
       store16<St, kIn>(out, channels<kIn>(e, ce), channels<kIn>(o, co));
       fp += kCs, fq += kCs;
     }
-    y += kLumaStep<L>, out += kOb, np += kCs, nq += kCs;
+    y += kLumaStep<L>, out += kOb;
+    if constexpr (M != Mode::kGray) np += kCs, nq += kCs;
   }
 }
 
@@ -540,7 +541,7 @@ void rows1(const Loops &k, bool linear, const uint8_t *y, const uint8_t *np, con
   if (x == w) return;
   if (!linear && w >= 16 && !(b.sub_w && (w & 1))) {
     const int s = w - 16;
-    const ptrdiff_t c = b.c_at(s);
+    const ptrdiff_t c = k.kind.chroma == Chroma::kNone ? 0 : b.c_at(s);  // gray: null planes
     run(y + s * b.y, np + c, nq + c, fp + c, fq + c, out + s * b.out, 1, prm);
     return;
   }
