@@ -1,10 +1,11 @@
 // Runs one YUV to packed RGB conversion of a 1280x720 frame N times inside region 1 of
 // the a64-icount markers, for instruction counting and a64-cycles pricing:
 //   tavo_icount_video_to_rgb (tavo|libyuv) JOB N
-// JOB names tavo's kernel and the matrix (limited range, nearest chroma); libyuv runs
-// its matrix call for the same job: its "ARGB" is the bytes B, G, R, A (tavo's
-// BGRA8888), "ABGR" the bytes R, G, B, A, "RGB24" B, G, R, and "AR30" the 10-bit word
-// with B in bits 0-9, where RGBA1010102 has R (the same work, blue and red swapped).
+// JOB names tavo's kernel, "_linear" for linear chroma (nearest otherwise) and the
+// matrix, in limited range. libyuv runs its matrix call for the same job (its bilinear
+// chroma filter for "_linear"): its "ARGB" is the bytes B, G, R, A (tavo's BGRA8888),
+// "RGB24" B, G, R, and "AR30" the 10-bit word with B in bits 0-9, where RGBA1010102 has
+// R (the same work, blue and red swapped).
 // --list prints every pair of side and JOB that the driver can run.
 #include <stdio.h>
 #include <stdlib.h>
@@ -59,10 +60,10 @@ struct Job {
   std::function<void(Frame &)> tavo, libyuv;  // libyuv empty without it
 };
 
-// tavo's kernel of the pair in the matrix, limited range, nearest chroma.
-std::function<void(Frame &)> tavo_job(int src_layout, int dst_layout, int matrix) {
+// tavo's kernel of the pair in the matrix, limited range.
+std::function<void(Frame &)> tavo_job(int src_layout, int dst_layout, int matrix, int chroma) {
   return [=](Frame &f) {
-    const tavo_vcolor c = {matrix, TAVO_RANGE_LIMITED, TAVO_CHROMA_NEAREST};
+    const tavo_vcolor c = {matrix, TAVO_RANGE_LIMITED, chroma};
     const tavo_fn_video fn = tavo_video_get_fn(src_layout, dst_layout, &c, nullptr);
     const void *src[3] = {};
     int s_src[3] = {};
@@ -114,7 +115,13 @@ std::vector<Job> jobs() {
   std::vector<Job> out;
   for (int matrix : {TAVO_MATRIX_BT709, TAVO_MATRIX_BT601}) {
     const std::string m = matrix == TAVO_MATRIX_BT709 ? "_bt709" : "_bt601";
-    for (const Pair &p : kPairs) out.push_back({p.name + m, tavo_job(p.src, p.dst, matrix), {}});
+    for (const Pair &p : kPairs)
+      out.push_back({p.name + m, tavo_job(p.src, p.dst, matrix, TAVO_CHROMA_NEAREST), {}});
+    for (const Pair &p : kPairs)
+      if (p.dst == TAVO_VL_BGRA8888 || p.dst == TAVO_VL_RGBA1010102)
+        out.push_back({p.name + std::string("_linear") + m,
+                       tavo_job(p.src, p.dst, matrix, TAVO_CHROMA_LINEAR),
+                       {}});
 #if TAVO_BENCH_LIBYUV
     const libyuv::YuvConstants *k =
         matrix == TAVO_MATRIX_BT709 ? &libyuv::kYuvH709Constants : &libyuv::kYuvI601Constants;
@@ -147,6 +154,18 @@ std::vector<Job> jobs() {
     });
     set("p010_to_rgba1010102", [k](Frame &f) {
       P010ToAR30Matrix(f.p010_y.data(), kW, f.p010_uv.data(), kW, f.out.data(), 4 * kW, k, kW, kH);
+    });
+    set("i420_to_bgra8888_linear", [k](Frame &f) {
+      I420ToARGBMatrixFilter(f.y.data(), kW, f.u.data(), kCw, f.v.data(), kCw, f.out.data(), 4 * kW,
+                             k, kW, kH, kFilterBilinear);
+    });
+    set("i010_to_rgba1010102_linear", [k](Frame &f) {
+      I010ToAR30MatrixFilter(f.y10.data(), kW, f.u10.data(), kCw, f.v10.data(), kCw, f.out.data(),
+                             4 * kW, k, kW, kH, kFilterBilinear);
+    });
+    set("p010_to_rgba1010102_linear", [k](Frame &f) {
+      P010ToAR30MatrixFilter(f.p010_y.data(), kW, f.p010_uv.data(), kW, f.out.data(), 4 * kW, k, kW,
+                             kH, kFilterBilinear);
     });
     set("i010_to_bgra8888", [k](Frame &f) {
       I010ToARGBMatrix(f.y10.data(), kW, f.u10.data(), kCw, f.v10.data(), kCw, f.out.data(), 4 * kW,

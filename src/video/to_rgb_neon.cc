@@ -287,24 +287,30 @@ TAVO_INLINE void nearest(const uint8_t *pp, const uint8_t *qp,
     p8 = centred(p), q8 = centred(q);
   }
 }
-// Raw 16-bit samples, for the interpolation.
+// Linear chroma, vertically: 3 near + far for the 8 samples of streams p and q from
+// the near rows' pointers np, nq and the far rows' fp, fq.
 template <int L, int OutBits>
-TAVO_INLINE void raw(const uint8_t *pp, const uint8_t *qp, const Consts<kind(L).bits, OutBits> &k,
-                     uint16x8_t &p, uint16x8_t &q) {
+TAVO_INLINE void vmix(const uint8_t *np, const uint8_t *nq, const uint8_t *fp, const uint8_t *fq,
+                      const Consts<kind(L).bits, OutBits> &k, uint16x8_t &mp, uint16x8_t &mq) {
   if constexpr (kind(L).bits == 8) {
-    uint8x8_t a, b;
-    load_chroma8<L>(pp, qp, k, a, b);
-    p = vmovl_u8(a), q = vmovl_u8(b);
+    uint8x8_t pn, qn, pf, qf;
+    load_chroma8<L>(np, nq, k, pn, qn);
+    load_chroma8<L>(fp, fq, k, pf, qf);
+    const uint8x8_t three = vdup_n_u8(3);
+    mp = vmlal_u8(vmovl_u8(pf), pn, three);
+    mq = vmlal_u8(vmovl_u8(qf), qn, three);
   } else {
-    load_chroma10<L>(pp, qp, k, p, q);
+    uint16x8_t pn, qn, pf, qf;
+    load_chroma10<L>(np, nq, k, pn, qn);
+    load_chroma10<L>(fp, fq, k, pf, qf);
+    mp = vmlaq_n_u16(pf, pn, 3);
+    mq = vmlaq_n_u16(qf, qn, 3);
   }
 }
 
-// Linear chroma of one stream: m = 3 near + far at samples i and i + 1, the even
-// pixel weighting sample i by 2, the odd one i and i + 1 by 1.
-TAVO_INLINE void interpolate(uint16x8_t n0, uint16x8_t f0, uint16x8_t n1, uint16x8_t f1,
-                             int16x8_t c8, int16x8_t &e, int16x8_t &o) {
-  const uint16x8_t m0 = vmlaq_n_u16(f0, n0, 3), m1 = vmlaq_n_u16(f1, n1, 3);
+// Linear chroma, horizontally, of one stream from its vertical mixes at samples i (m0)
+// and i + 1 (m1): the even pixel weights sample i by 2, the odd one i and i + 1 by 1.
+TAVO_INLINE void hmix(uint16x8_t m0, uint16x8_t m1, int16x8_t c8, int16x8_t &e, int16x8_t &o) {
   e = vsubq_s16(vreinterpretq_s16_u16(vshlq_n_u16(m0, 1)), c8);
   o = vsubq_s16(vreinterpretq_s16_u16(vaddq_u16(m0, m1)), c8);
 }
@@ -434,14 +440,12 @@ TAVO_NOINLINE void run1(const uint8_t *y, const uint8_t *np, const uint8_t *nq, 
       const Chroma3 co = chroma_terms<kOut>(centred(p.val[1]), centred(q.val[1]), k.c);
       store16<St, kIn>(out, channels<kIn>(e, ce), channels<kIn>(o, co));
     } else {
-      uint16x8_t pn0, qn0, pn1, qn1, pf0, qf0, pf1, qf1;
-      raw<L>(np, nq, k, pn0, qn0);
-      raw<L>(np + kNext, nq + kNext, k, pn1, qn1);
-      raw<L>(fp, fq, k, pf0, qf0);
-      raw<L>(fp + kNext, fq + kNext, k, pf1, qf1);
+      uint16x8_t mp0, mq0, mp1, mq1;
+      vmix<L>(np, nq, fp, fq, k, mp0, mq0);
+      vmix<L>(np + kNext, nq + kNext, fp + kNext, fq + kNext, k, mp1, mq1);
       int16x8_t pe, po, qe, qo;
-      interpolate(pn0, pf0, pn1, pf1, c8, pe, po);
-      interpolate(qn0, qf0, qn1, qf1, c8, qe, qo);
+      hmix(mp0, mp1, c8, pe, po);
+      hmix(mq0, mq1, c8, qe, qo);
       const Chroma3 ce = chroma_terms<kOut>(pe, qe, k.c), co = chroma_terms<kOut>(po, qo, k.c);
       store16<St, kIn>(out, channels<kIn>(e, ce), channels<kIn>(o, co));
       fp += kCs, fq += kCs;
@@ -494,13 +498,23 @@ Bytes bytes(const Loops &k) {
   return {y, k.kind.chroma == Chroma::kSemi ? 2 * y : y, k.out_bytes, k.kind.sub_w};
 }
 
-// Copies n samples of 'size' bytes from a row that has 'left' samples to buf, the last
-// sample repeated past the row's end (so that interpolation there takes it alone, as
-// the reference does).
+// Copies n samples of 'size' bytes (1, 2 or 4) from a row that has 'left' of them to
+// buf, the last sample repeated past the row's end (so that interpolation there takes
+// it alone, as the reference does).
+template <typename T>
+void repeat_last(uint8_t *buf, int left, int n) {
+  const T last = load<T>(buf + (left - 1) * sizeof(T));
+  for (int j = left; j < n; j++) store<T>(buf + j * sizeof(T), last);
+}
 void tail_samples(uint8_t *buf, const uint8_t *row, int left, int n, int size) {
-  for (int j = 0; j < n; j++)
-    memcpy(buf + j * size, row + static_cast<ptrdiff_t>(j < left ? j : left - 1) * size,
-           static_cast<size_t>(size));
+  if (left > n) left = n;
+  memcpy(buf, row, static_cast<size_t>(left * size));
+  if (size == 1)
+    repeat_last<uint8_t>(buf, left, n);
+  else if (size == 2)
+    repeat_last<uint16_t>(buf, left, n);
+  else
+    repeat_last<uint32_t>(buf, left, n);
 }
 
 // Whole rows: the loop over full steps, then the rest either as one more step that ends
