@@ -57,6 +57,7 @@ struct Params {
   int16_t k;        // cy = 65536 k + c
   int16_t y1_add;   // 10-bit sources: the term shifted up is k Y + y1_add = k (Y - Yo) + 2
   bool swap;        // interleaved chroma: the second sample of a pair is stream p
+  uint16_t low10;   // 1023
 };
 
 inline Params make_params(const tavo_vcolor &c, int in_bits, int out_bits, bool x_is_b, bool swap) {
@@ -75,6 +76,7 @@ inline Params make_params(const tavo_vcolor &c, int in_bits, int out_bits, bool 
                         -(x_is_b ? d.cgu : d.cgv)};
   for (int i = 0; i < 5; i++) p.lane[i] = static_cast<int16_t>(lanes[i]);
   p.swap = swap;
+  p.low10 = 1023;
   return p;
 }
 
@@ -122,14 +124,19 @@ struct T3 {
 constexpr uint8_t kPick[2][16] = {{0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15},
                                   {1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12, 14}};
 
+// The bytes of the first and of the second 16-bit samples of 8 interleaved pairs.
+constexpr uint8_t kPick10[2][16] = {{0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25, 28, 29},
+                                    {2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 30, 31}};
+
 // Per-call constants, kept in registers by the loops.
 template <int InBits, int OutBits>
 struct Consts {
   int16x8_t c;
   uint8x8_t yo8;
   int16x8_t yo, y1_add, k;
-  uint8x16_t pick;  // interleaved 8-bit chroma: the bytes of p, then those of q
-  uint16x8_t swap16;
+  uint8x16_t pick;              // interleaved 8-bit chroma: the bytes of p, then those of q
+  uint8x16_t pick10p, pick10q;  // interleaved 10-bit chroma: the samples of p, of q
+  uint16x8_t low10;  // 1023, from the parameters: an AND of registers leaves its input intact
   explicit Consts(const Params &p)
       : c(vld1q_s16(p.lane)),
         yo8(vdup_n_u8(static_cast<uint8_t>(p.yo))),
@@ -137,7 +144,9 @@ struct Consts {
         y1_add(vdupq_n_s16(p.y1_add)),
         k(vdupq_n_s16(p.k)),
         pick(vld1q_u8(kPick[p.swap])),
-        swap16(vdupq_n_u16(p.swap ? 0xFFFF : 0)) {}
+        pick10p(vld1q_u8(kPick10[p.swap])),
+        pick10q(vld1q_u8(kPick10[!p.swap])),
+        low10(vdupq_n_u16(p.low10)) {}
 };
 
 // (hi << 16) + c lo: a luma term, or a chroma term whose coefficient is 65536 + c.
@@ -177,7 +186,8 @@ TAVO_INLINE Terms luma_terms8(uint8x8_t y, const Consts<InBits, OutBits> &k) {
 template <int InBits, int OutBits>
 TAVO_INLINE Terms luma_terms10(uint16x8_t y, const Consts<InBits, OutBits> &k) {
   const int16x8_t s = vreinterpretq_s16_u16(y);
-  const int16x8_t hi = OutBits == 8 ? vaddq_s16(s, k.y1_add) : vmlaq_s16(k.y1_add, s, k.k);
+  const int16x8_t hi =
+      OutBits == 8 ? vaddq_s16(s, k.y1_add) : vaddq_s16(vmulq_s16(s, k.k), k.y1_add);
   return shifted_mla<kC>(hi, vsubq_s16(s, k.yo), k.c);
 }
 
@@ -211,8 +221,8 @@ TAVO_INLINE void load_luma(const uint8_t *p, const Consts<kind(L).bits, OutBits>
     o = luma_terms8(y.val[1], k);
   } else {
     const uint16x8x2_t y = vld2q_u16(reinterpret_cast<const uint16_t *>(p));
-    auto value = [](uint16x8_t v) {
-      return kind(L).high ? vshrq_n_u16(v, 6) : vandq_u16(v, vdupq_n_u16(1023));
+    auto value = [&k](uint16x8_t v) {
+      return kind(L).high ? vshrq_n_u16(v, 6) : vandq_u16(v, k.low10);
     };
     e = luma_terms10(value(y.val[0]), k);
     o = luma_terms10(value(y.val[1]), k);
@@ -246,12 +256,11 @@ TAVO_INLINE void load_chroma10(const uint8_t *pp, const uint8_t *qp,
                                const Consts<kind(L).bits, OutBits> &k, uint16x8_t &p,
                                uint16x8_t &q) {
   if constexpr (kind(L).chroma == Chroma::kSemi) {
-    const uint16x8x2_t v = vld2q_u16(reinterpret_cast<const uint16_t *>(pp));
-    const uint16x8_t a = vshrq_n_u16(v.val[0], 6), b = vshrq_n_u16(v.val[1], 6);
-    p = vbslq_u16(k.swap16, b, a);
-    q = vbslq_u16(k.swap16, a, b);
+    const uint8x16x2_t v = vld1q_u8_x2(pp);
+    p = vshrq_n_u16(vreinterpretq_u16_u8(vqtbl2q_u8(v, k.pick10p)), 6);
+    q = vshrq_n_u16(vreinterpretq_u16_u8(vqtbl2q_u8(v, k.pick10q)), 6);
   } else {
-    const uint16x8_t m = vdupq_n_u16(1023);
+    const uint16x8_t m = k.low10;
     p = vandq_u16(vld1q_u16(reinterpret_cast<const uint16_t *>(pp)), m);
     q = vandq_u16(vld1q_u16(reinterpret_cast<const uint16_t *>(qp)), m);
   }
