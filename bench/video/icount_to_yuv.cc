@@ -1,13 +1,13 @@
 // Runs one packed RGB to YUV conversion of a 1280x720 picture N times, inside region 1
 // of the a64-icount and a64-cycles markers:
-//   tavo_icount_toyuv (tavo|libyuv) JOB N
+//   tavo_icount_video_to_yuv (tavo|libyuv) JOB N
 // JOB is a kernel's name, tavo_video_ left out, in BT.601 limited range (libyuv's
 // ARGBToI420 and the like), or with "/bt709" or "/bt2020-full" appended. libyuv's byte
 // orders are named after little-endian words: its ARGB is tavo's BGRA8888, ABGR is
 // RGBA8888, BGRA is ARGB8888, RGBA is ABGR8888, RAW is RGB888 and RGB24 is BGR888.
 // --list prints every pair of side and JOB that the driver can run. For example
-//   a64-icount --diff 1 3 build/aarch64/bench/video/tavo_icount_toyuv tavo bgra8888_to_i420
-//   a64-cycles --units 1843200 build/aarch64/bench/video/tavo_icount_toyuv \
+//   a64-icount --diff 1 3 build/aarch64/bench/video/tavo_icount_video_to_yuv tavo bgra8888_to_i420
+//   a64-cycles --units 1843200 build/aarch64/bench/video/tavo_icount_video_to_yuv \
 //       libyuv bgra8888_to_i420 2
 // give the instructions of one picture and the estimated cycles of two per pixel.
 #include <stdint.h>

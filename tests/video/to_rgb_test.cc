@@ -17,10 +17,18 @@ void tavo_register_checks_video(CheckRegistry &r);
 namespace tavo::test::video {
 namespace {
 
-// The checks compare the exported kernels with the references. The family has no
-// vector versions yet, so on every target the exported kernels are the references and
-// the check runs the reference against itself; the name says so.
-TEST(VideoToRgb, ReferenceKernelsAgainstThemselves) {
+// The checks compare the exported kernels with the references. Where the library has
+// no vectorised kernels of its own (x86-64 below level 2, and builds without SIMD),
+// the exported kernels are the references, and the check runs the reference against
+// itself; the test's name says which it is.
+#if TAVO_HAVE_NEON
+#define TAVO_KERNELS_AGAINST_REFERENCE NeonKernelsAgainstReference
+#elif TAVO_X86_LEVEL >= 2
+#define TAVO_KERNELS_AGAINST_REFERENCE X86KernelsAgainstReference
+#else
+#define TAVO_KERNELS_AGAINST_REFERENCE ReferenceKernelsAgainstThemselves
+#endif
+TEST(VideoToRgb, TAVO_KERNELS_AGAINST_REFERENCE) {
   run_checks_in_gtest(tavo_register_checks_video);
 }
 
