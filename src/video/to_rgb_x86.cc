@@ -1,0 +1,547 @@
+// YUV frames to packed RGB on x86-64 level 2 and up (SSE4.1, and AVX2 at level 3),
+// bit-exact with the reference's 32-bit fixed point in 16-bit lanes.
+//
+// A channel is floor(X / 2^S) with X = L + C, L = cy (Y - Yo) + 2^(S-1) per pixel and
+// C the chroma product (crv V8, cbu U8 or -cgu U8 - cgv V8) per chroma sample. Split
+// each at 2^16, L = Lh 2^16 + Ll and C = Ch 2^16 + Cl with Ll, Cl in 0..2^16 - 1:
+//   floor(X / 2^16) = Lh + Ch + [Ll + Cl >= 2^16]
+// exactly, and floor(X / 2^S) is that shifted right by S - 16. pmulhw and pmullw give
+// Ch and Cl of a 16-bit product as they are (the high half signed, floored; the low
+// half its bits), and the carry is one signed compare: Ll + Cl >= 2^16 exactly when
+// (Ll ^ 0x8000) > (Cl ^ 0x7FFF). So a channel costs a compare, an add and a subtract
+// per pixel, Ch and Cl ^ 0x7FFF are computed once per chroma sample (once for two
+// rows of 4:2:0 with nearest chroma), and Lh and Ll once per pixel for all three.
+//
+// cy does not fit 16 bits: it is split as A 2^16 + b with b signed (A = 1 for 8-bit
+// destinations, 4 or 5 for 10-bit ones), so Lh = A yc + pmulhw(yc, b) and Ll =
+// pmullw(yc, b) (+ 2^(S-1)). crv and cbu of a 10-bit destination exceed 2^15: there
+// pmulhw takes c - 2^16 and the high half gets V8 (or U8) back. The green term's two
+// products go through pmaddwd in 32 bits, then a byte shuffle parts the halves.
+//
+// Pixels are processed as even and odd columns in separate vectors (the two halves
+// of each 16-bit luma lane for 8-bit samples): both share the chroma lanes as they
+// stand, so nothing is duplicated; the final byte pack interleaves them again.
+#include "video/to_rgb_x86.h"
+
+#include <string.h>
+
+#include "csc/rows_x86.h"
+#include "video/matrix.h"
+#include "video/to_rgb_coeffs.h"
+
+namespace tavo::video::x86 {
+namespace {
+
+namespace cx = tavo::csc::x86;
+
+// The operations beyond those of csc/rows_x86.h, in both widths. load_pair reads
+// 2 kBytes bytes of 32-bit elements as two vectors whose packus32 keeps memory order.
+struct W128 : cx::V128 {
+  static TAVO_INLINE T mulhi16(T a, T b) { return _mm_mulhi_epi16(a, b); }
+  static TAVO_INLINE T cmpgt16(T a, T b) { return _mm_cmpgt_epi16(a, b); }
+  static TAVO_INLINE T max16(T a, T b) { return _mm_max_epi16(a, b); }
+  static TAVO_INLINE T min16(T a, T b) { return _mm_min_epi16(a, b); }
+  template <int N>
+  static TAVO_INLINE T srl32(T a) {
+    return _mm_srli_epi32(a, N);
+  }
+  static TAVO_INLINE T lo64(T a, T b) { return _mm_unpacklo_epi64(a, b); }
+  static TAVO_INLINE T hi64(T a, T b) { return _mm_unpackhi_epi64(a, b); }
+  static TAVO_INLINE T bcast(const int8_t *p) {
+    return V128::load(reinterpret_cast<const uint8_t *>(p));
+  }
+  static TAVO_INLINE T load_u8_wide(const uint8_t *p) {
+    return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const T *>(p)));
+  }
+  static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) { a = load(p), b = load(p + 16); }
+};
+
+#if TAVO_X86_LEVEL >= 3
+struct W256 : cx::V256 {
+  static TAVO_INLINE T mulhi16(T a, T b) { return _mm256_mulhi_epi16(a, b); }
+  static TAVO_INLINE T cmpgt16(T a, T b) { return _mm256_cmpgt_epi16(a, b); }
+  static TAVO_INLINE T max16(T a, T b) { return _mm256_max_epi16(a, b); }
+  static TAVO_INLINE T min16(T a, T b) { return _mm256_min_epi16(a, b); }
+  template <int N>
+  static TAVO_INLINE T srl32(T a) {
+    return _mm256_srli_epi32(a, N);
+  }
+  static TAVO_INLINE T lo64(T a, T b) { return _mm256_unpacklo_epi64(a, b); }
+  static TAVO_INLINE T hi64(T a, T b) { return _mm256_unpackhi_epi64(a, b); }
+  static TAVO_INLINE T bcast(const int8_t *p) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+  }
+  static TAVO_INLINE T load_u8_wide(const uint8_t *p) {
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+  }
+  // The in-half packs then see quarters 0 and 1 in the low half, 2 and 3 in the high.
+  static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) {
+    const T x = load(p), y = load(p + 32);
+    a = _mm256_permute2x128_si256(x, y, 0x20);
+    b = _mm256_permute2x128_si256(x, y, 0x31);
+  }
+};
+#endif
+
+// What a source layout holds (the layouts of tavo/video.h).
+struct Kind {
+  int bits;          // 8 or 10
+  int sub_x, sub_y;  // 1 where chroma is subsampled
+  bool gray;         // no chroma planes
+  bool nv;           // one plane of interleaved chroma
+  bool v_first;      // V, U (NV21)
+  bool high;         // 10 bits in bits 15..6 (P010)
+};
+constexpr Kind kind(int layout) {
+  switch (layout) {
+    case TAVO_VL_I420: return {8, 1, 1, false, false, false, false};
+    case TAVO_VL_I422: return {8, 1, 0, false, false, false, false};
+    case TAVO_VL_I444: return {8, 0, 0, false, false, false, false};
+    case TAVO_VL_I400: return {8, 0, 0, true, false, false, false};
+    case TAVO_VL_NV12: return {8, 1, 1, false, true, false, false};
+    case TAVO_VL_NV21: return {8, 1, 1, false, true, true, false};
+    case TAVO_VL_I010: return {10, 1, 1, false, false, false, false};
+    default: return {10, 1, 1, false, true, false, true};  // TAVO_VL_P010
+  }
+}
+// Bytes of one chroma element of a plane (a U, V pair for interleaved chroma).
+constexpr int chroma_bytes(const Kind &s) { return (s.bits == 8 ? 1 : 2) * (s.nv ? 2 : 1); }
+
+// Depth pairs: 8 to 8 bits, 10 to 8, 10 to 10 (the table's third index).
+constexpr int depth(int src, int dst) {
+  return kind(src).bits == 8 ? 0 : dst == TAVO_VL_RGBA1010102 ? 2 : 1;
+}
+
+// The coefficients of every description split as the arithmetic above needs them.
+constexpr bool splits(const Coeffs &c, int d) {
+  const int a = d == 2 ? (c.cy + 32768) >> 16 : 1, b = c.cy - (a << 16);
+  const int hi = d == 2 ? 65536 : 0;
+  auto s16 = [](int v) { return v >= -32768 && v <= 32767; };
+  return s16(b) && s16(c.crv - hi) && s16(c.cbu - hi) && s16(c.cgu) && s16(c.cgv);
+}
+constexpr bool all_split() {
+  for (int m = 0; m < 3; m++)
+    for (int r = 0; r < 2; r++)
+      for (int d = 0; d < 3; d++)
+        if (!splits(kCoeffs.c[m][r][d], d)) return false;
+  return true;
+}
+static_assert(all_split(), "a coefficient does not split into 16-bit lanes");
+
+alignas(16) constexpr int8_t kSplit[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
+alignas(16) constexpr int8_t kZip[16] = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
+
+// A description's constants as vectors.
+template <typename V>
+struct K {
+  using T = typename V::T;
+  T yo, cyb, cya, crv, cbu, cg, c8;
+  T x7fff, x8000, two, lo10, split, zip;
+  K(const Coeffs &c, int d) {
+    const int a = d == 2 ? (c.cy + 32768) >> 16 : 1, hi = d == 2 ? 65536 : 0;
+    yo = V::set16(c.y_off);
+    cyb = V::set16(c.cy - (a << 16));
+    cya = V::set16(a);
+    crv = V::set16(c.crv - hi);
+    cbu = V::set16(c.cbu - hi);
+    cg = V::set32(static_cast<int>((-c.cgu & 0xFFFF) | static_cast<unsigned>(-c.cgv) << 16));
+    c8 = V::set16(8 * c.c_off);
+    x7fff = V::set16(0x7FFF);
+    x8000 = V::set16(0x8000);
+    two = V::set16(2);
+    lo10 = V::set16(1023);
+    split = V::bcast(kSplit);
+    zip = V::bcast(kZip);
+  }
+};
+
+struct Consts {
+  K<W128> v128;
+#if TAVO_X86_LEVEL >= 3
+  K<W256> v256;
+#endif
+  Consts(const Coeffs &c, int d)
+      : v128(c, d)
+#if TAVO_X86_LEVEL >= 3
+        ,
+        v256(c, d)
+#endif
+  {
+  }
+};
+
+// kBytes pixels of a row of full-rate samples (luma, or I444 chroma) at p, as the
+// samples of the even and of the odd columns in 16-bit lanes.
+template <int Src, typename V>
+TAVO_INLINE void columns(const K<V> &k, const uint8_t *p, typename V::T &e, typename V::T &o) {
+  constexpr Kind s = kind(Src);
+  if constexpr (s.bits == 8) {
+    const typename V::T y = V::load(p);
+    e = V::and_(y, V::set16(0xFF));
+    o = V::template srl16<8>(y);
+  } else {
+    typename V::T a, b;
+    V::load_pair(p, a, b);
+    if constexpr (s.high) {
+      const typename V::T m = V::set32(0xFFFF);
+      e = V::template srl16<6>(V::packus32(V::and_(a, m), V::and_(b, m)));
+      o = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
+    } else {
+      const typename V::T m = V::set32(1023);
+      e = V::packus32(V::and_(a, m), V::and_(b, m));
+      o = V::and_(V::packus32(V::template srl32<16>(a), V::template srl32<16>(b)), k.lo10);
+    }
+  }
+}
+
+// kBytes / 2 chroma samples of each plane from element i of the rows c[0] (U or the
+// interleaved plane) and c[1] (V), in 16-bit lanes.
+template <int Src, typename V>
+TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, typename V::T &u,
+                        typename V::T &v) {
+  constexpr Kind s = kind(Src);
+  using T = typename V::T;
+  T first, second;
+  if constexpr (s.nv && s.bits == 8) {
+    const T uv = V::load(c[0] + 2 * i);
+    first = V::and_(uv, V::set16(0xFF));
+    second = V::template srl16<8>(uv);
+  } else if constexpr (s.nv) {
+    T a, b;
+    V::load_pair(c[0] + 4 * i, a, b);
+    const T m = V::set32(0xFFFF);
+    first = V::template srl16<6>(V::packus32(V::and_(a, m), V::and_(b, m)));
+    second = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
+  } else if constexpr (s.bits == 8) {
+    first = V::load_u8_wide(c[0] + i);
+    second = V::load_u8_wide(c[1] + i);
+  } else {
+    first = V::and_(V::load(c[0] + 2 * i), k.lo10);
+    second = V::and_(V::load(c[1] + 2 * i), k.lo10);
+  }
+  u = s.v_first ? second : first;
+  v = s.v_first ? first : second;
+}
+
+// The chroma side of the three channels: Ch and Cl ^ 0x7FFF of each product.
+template <typename V>
+struct Terms {
+  typename V::T rh, rt, gh, gt, bh, bt;
+};
+
+template <int D, typename V>
+TAVO_INLINE Terms<V> terms(const K<V> &k, typename V::T u8, typename V::T v8) {
+  using T = typename V::T;
+  Terms<V> t;
+  t.rh = V::mulhi16(v8, k.crv);
+  t.bh = V::mulhi16(u8, k.cbu);
+  if constexpr (D == 2) {
+    t.rh = V::add16(t.rh, v8);
+    t.bh = V::add16(t.bh, u8);
+  }
+  t.rt = V::xor_(V::mullo16(v8, k.crv), k.x7fff);
+  t.bt = V::xor_(V::mullo16(u8, k.cbu), k.x7fff);
+  const T g0 = V::shuffle8(V::madd16(V::lo16(u8, v8), k.cg), k.split);
+  const T g1 = V::shuffle8(V::madd16(V::hi16(u8, v8), k.cg), k.split);
+  t.gt = V::xor_(V::lo64(g0, g1), k.x7fff);
+  t.gh = V::hi64(g0, g1);
+  return t;
+}
+
+// The luma side: Lh and Ll ^ 0x8000 of cy (Y - Yo) + 2^(S-1).
+template <int D, typename V>
+TAVO_INLINE void luma(const K<V> &k, typename V::T y, typename V::T &yh, typename V::T &ls) {
+  const typename V::T yc = V::sub16(y, k.yo), ll = V::mullo16(yc, k.cyb);
+  const typename V::T lh = V::add16(V::mulhi16(yc, k.cyb), D == 2 ? V::mullo16(yc, k.cya) : yc);
+  if constexpr (D == 0) {
+    // + 2^15: the low half's top bit flips and carries into the high half.
+    yh = V::sub16(lh, V::template sra16<15>(ll));
+    ls = ll;
+  } else {
+    // + 2^17 adds 2 to the high half.
+    yh = V::add16(lh, k.two);
+    ls = V::xor_(ll, k.x8000);
+  }
+}
+
+template <int D, typename V>
+TAVO_INLINE typename V::T channel(typename V::T yh, typename V::T ls, typename V::T h,
+                                  typename V::T t) {
+  const typename V::T c = V::sub16(V::add16(yh, h), V::cmpgt16(ls, t));
+  return D == 0 ? c : V::template sra16<2>(c);
+}
+
+constexpr int byte_order(int dst) {
+  switch (dst) {
+    case TAVO_VL_RGBA8888: return 500;
+    case TAVO_VL_BGRA8888: return 501;
+    case TAVO_VL_ARGB8888: return 502;
+    case TAVO_VL_ABGR8888: return 503;
+    case TAVO_VL_RGB888: return 400;
+    default: return 401;  // TAVO_VL_BGR888
+  }
+}
+
+// kBytes pixels of RGBA1010102 from the even and odd columns' channels.
+template <typename V>
+TAVO_INLINE void store1010102(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
+                              const typename V::T (&o)[3]) {
+  using T = typename V::T;
+  const T z = V::zero(), alpha = V::set16(0xC000);
+  auto words = [&](const T(&c)[3], T &lo, T &hi) {
+    const T r = V::min16(V::max16(c[0], z), k.lo10), g = V::min16(V::max16(c[1], z), k.lo10),
+            b = V::min16(V::max16(c[2], z), k.lo10);
+    lo = V::or_(r, V::template sll16<10>(g));
+    hi = V::or_(V::or_(V::template srl16<6>(g), V::template sll16<4>(b)), alpha);
+  };
+  T lo_e, hi_e, lo_o, hi_o;
+  words(e, lo_e, hi_e);
+  words(o, lo_o, hi_o);
+  const T l0 = V::lo16(lo_e, lo_o), l1 = V::hi16(lo_e, lo_o), h0 = V::lo16(hi_e, hi_o),
+          h1 = V::hi16(hi_e, hi_o);
+  T p0 = V::lo16(l0, h0), p1 = V::hi16(l0, h0), p2 = V::lo16(l1, h1), p3 = V::hi16(l1, h1);
+  V::ordered(p0, p1);
+  V::ordered(p2, p3);
+  if constexpr (V::kBytes == 16) {
+    V::store(d, p0), V::store(d + 16, p1), V::store(d + 32, p2), V::store(d + 48, p3);
+  } else {
+    V::store(d, p0), V::store(d + 32, p2), V::store(d + 64, p1), V::store(d + 96, p3);
+  }
+}
+
+template <int Dst, typename V>
+TAVO_INLINE void put(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
+                     const typename V::T (&o)[3]) {
+  if constexpr (Dst == TAVO_VL_RGBA1010102) {
+    store1010102(k, d, e, o);
+  } else {
+    auto bytes = [&](int c) { return V::shuffle8(V::packus16(e[c], o[c]), k.zip); };
+    const typename V::T r = bytes(0), g = bytes(1), b = bytes(2);
+    if constexpr (Dst == TAVO_VL_RGB565)
+      cx::store565(V{}, d, r, g, b);
+    else
+      cx::store_whole<byte_order(Dst)>(V{}, d, r, g, b, V::set8(255));
+  }
+}
+
+// The rows one step reads and writes: one or two luma rows (sharing the chroma of
+// 4:2:0 with nearest chroma), the chroma rows (near and, with linear chroma, far;
+// plane U or interleaved, then V) and the destination rows.
+struct Rows {
+  const uint8_t *y[2];
+  const uint8_t *c[2][2];
+  uint8_t *out[2];
+};
+
+constexpr int dst_bytes(int dst) {
+  return dst == TAVO_VL_RGB888 || dst == TAVO_VL_BGR888 ? 3 : dst == TAVO_VL_RGB565 ? 2 : 4;
+}
+
+// kBytes pixels from column x of 'rows' luma rows.
+template <int Src, int Dst, bool kLinear, typename V>
+TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x, int rows) {
+  using T = typename V::T;
+  constexpr Kind s = kind(Src);
+  constexpr int D = depth(Src, Dst), yb = s.bits == 8 ? 1 : 2;
+  constexpr bool kShared = s.gray || (s.sub_x && !kLinear);
+  Terms<V> te, to;
+  if constexpr (s.gray) {
+    // Neutral chroma: no terms.
+  } else if constexpr (!s.sub_x) {
+    T ue, uo, ve, vo;
+    columns<Src>(k, r.c[0][0] + x, ue, uo);
+    columns<Src>(k, r.c[0][1] + x, ve, vo);
+    auto eight = [&](T c) { return V::sub16(V::template sll16<3>(c), k.c8); };
+    te = terms<D>(k, eight(ue), eight(ve));
+    to = terms<D>(k, eight(uo), eight(vo));
+  } else if constexpr (!kLinear) {
+    T u, v;
+    chroma<Src>(k, r.c[0], x >> 1, u, v);
+    te = terms<D>(k, V::sub16(V::template sll16<3>(u), k.c8),
+                  V::sub16(V::template sll16<3>(v), k.c8));
+  } else {
+    // Column sums 3 near + far at chroma i and i + 1; an even column weights its
+    // sample by 2, an odd one its two neighbours by 1.
+    T un, vn, uf, vf, un1, vn1, uf1, vf1;
+    chroma<Src>(k, r.c[0], x >> 1, un, vn);
+    chroma<Src>(k, r.c[1], x >> 1, uf, vf);
+    chroma<Src>(k, r.c[0], (x >> 1) + 1, un1, vn1);
+    chroma<Src>(k, r.c[1], (x >> 1) + 1, uf1, vf1);
+    auto sum = [](T n, T f) { return V::add16(V::add16(V::add16(n, n), n), f); };
+    const T su = sum(un, uf), sv = sum(vn, vf), su1 = sum(un1, uf1), sv1 = sum(vn1, vf1);
+    te = terms<D>(k, V::sub16(V::add16(su, su), k.c8), V::sub16(V::add16(sv, sv), k.c8));
+    to = terms<D>(k, V::sub16(V::add16(su, su1), k.c8), V::sub16(V::add16(sv, sv1), k.c8));
+  }
+  if constexpr (kShared && !s.gray) to = te;
+  for (int i = 0; i < rows; i++) {
+    T ye, yo, he, le, ho, lo;
+    columns<Src>(k, r.y[i] + yb * x, ye, yo);
+    luma<D>(k, ye, he, le);
+    luma<D>(k, yo, ho, lo);
+    T e[3], o[3];
+    if constexpr (s.gray) {
+      // Neutral chroma adds nothing and never carries.
+      e[0] = e[1] = e[2] = D == 0 ? he : V::template sra16<2>(he);
+      o[0] = o[1] = o[2] = D == 0 ? ho : V::template sra16<2>(ho);
+    } else {
+      e[0] = channel<D, V>(he, le, te.rh, te.rt);
+      e[1] = channel<D, V>(he, le, te.gh, te.gt);
+      e[2] = channel<D, V>(he, le, te.bh, te.bt);
+      o[0] = channel<D, V>(ho, lo, to.rh, to.rt);
+      o[1] = channel<D, V>(ho, lo, to.gh, to.gt);
+      o[2] = channel<D, V>(ho, lo, to.bh, to.bt);
+    }
+    put<Dst>(k, r.out[i] + dst_bytes(Dst) * x, e, o);
+  }
+}
+
+// The last n < 16 (17 with linear chroma) pixels of a row from column x, through
+// buffers: the 128-bit step reads and writes a whole step. With linear chroma, the
+// sample after the plane's last repeats it, as the reference's edge rule does.
+template <int Src, int Dst, bool kLinear>
+void tail(const K<W128> &k, const Rows &r, int x, int w, int cw, int rows) {
+  constexpr Kind s = kind(Src);
+  constexpr int yb = s.bits == 8 ? 1 : 2, cb = chroma_bytes(s), db = dst_bytes(Dst);
+  const int n = w - x;
+  alignas(16) uint8_t ybuf[2][32] = {}, cbuf[2][2][64] = {}, obuf[2][64];
+  Rows t = {};
+  for (int i = 0; i < rows; i++) {
+    memcpy(ybuf[i], r.y[i] + yb * x, static_cast<size_t>(yb) * n);
+    t.y[i] = ybuf[i];
+    t.out[i] = obuf[i];
+  }
+  if constexpr (!s.gray) {
+    const int i0 = x >> s.sub_x, want = s.sub_x ? (n + 1) / 2 : n;
+    const int m = want + (kLinear ? 1 : 0) < cw - i0 ? want + (kLinear ? 1 : 0) : cw - i0;
+    for (int f = 0; f < (kLinear ? 2 : 1); f++)
+      for (int p = 0; p < (s.nv ? 1 : 2); p++) {
+        memcpy(cbuf[f][p], r.c[f][p] + cb * i0, static_cast<size_t>(cb) * m);
+        if (kLinear) memcpy(cbuf[f][p] + cb * m, cbuf[f][p] + cb * (m - 1), cb);
+        t.c[f][p] = cbuf[f][p];
+      }
+  }
+  step<Src, Dst, kLinear>(k, t, 0, rows);
+  for (int i = 0; i < rows; i++) memcpy(r.out[i] + db * x, obuf[i], static_cast<size_t>(db) * n);
+}
+
+template <int Src, int Dst, bool kLinear>
+void row(const Consts &k, const Rows &r, int w, int cw, int rows) {
+  // Linear chroma reads the sample after a step's last.
+  constexpr int kReach = kLinear && kind(Src).sub_x ? 1 : 0;
+  int x = 0;
+#if TAVO_X86_LEVEL >= 3
+  for (; x + 32 + kReach <= w; x += 32) step<Src, Dst, kLinear>(k.v256, r, x, rows);
+#endif
+  for (; x + 16 + kReach <= w; x += 16) step<Src, Dst, kLinear>(k.v128, r, x, rows);
+  if (x < w) tail<Src, Dst, kLinear>(k.v128, r, x, w, cw, rows);
+}
+
+template <int Src, int Dst>
+void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+            int w, int h, const tavo_vcolor *color) {
+  if (!color || !valid(*color) || w <= 0 || h <= 0) return;
+  constexpr Kind s = kind(Src);
+  const Consts k(kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth(Src, Dst)],
+                 depth(Src, Dst));
+  const int cw = (w + s.sub_x) >> s.sub_x, ch = (h + s.sub_y) >> s.sub_y;
+  auto plane_row = [&](int p, int y) {
+    return static_cast<const uint8_t *>(src[p]) + static_cast<ptrdiff_t>(s_src[p]) * y;
+  };
+  auto out_row = [&](int y) {
+    return static_cast<uint8_t *>(dst[0]) + static_cast<ptrdiff_t>(s_dst[0]) * y;
+  };
+  auto chroma_rows = [&](Rows &r, int f, int j) {
+    if constexpr (!s.gray) {
+      r.c[f][0] = plane_row(1, j);
+      r.c[f][1] = s.nv ? nullptr : plane_row(2, j);
+    }
+  };
+  if constexpr (s.sub_x != 0) {
+    if (color->chroma == TAVO_CHROMA_LINEAR) {
+      for (int y = 0; y < h; y++) {
+        const int j = y >> s.sub_y;
+        const int far = !s.sub_y ? j : y & 1 ? (j + 1 < ch ? j + 1 : ch - 1) : (j > 0 ? j - 1 : 0);
+        Rows r = {{plane_row(0, y), nullptr}, {}, {out_row(y), nullptr}};
+        chroma_rows(r, 0, j);
+        chroma_rows(r, 1, far);
+        row<Src, Dst, true>(k, r, w, cw, 1);
+      }
+      return;
+    }
+  }
+  for (int y = 0; y < h; y += 1 + s.sub_y) {
+    const int rows = s.sub_y && y + 1 < h ? 2 : 1;
+    Rows r = {
+        {plane_row(0, y), plane_row(0, y + rows - 1)}, {}, {out_row(y), out_row(y + rows - 1)}};
+    chroma_rows(r, 0, y >> s.sub_y);
+    row<Src, Dst, false>(k, r, w, cw, rows);
+  }
+}
+
+}  // namespace
+
+#define TAVO_VIDEO_TO_RGB_X86(name, src_layout, dst_layout)              \
+  TAVO_VIDEO_TO_RGB_KERNEL(name) {                                       \
+    to_rgb<src_layout, dst_layout>(src, s_src, dst, s_dst, w, h, color); \
+  }
+
+TAVO_VIDEO_TO_RGB_X86(i420_to_rgba8888, TAVO_VL_I420, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(i420_to_bgra8888, TAVO_VL_I420, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(i420_to_argb8888, TAVO_VL_I420, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(i420_to_abgr8888, TAVO_VL_I420, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(i420_to_rgb888, TAVO_VL_I420, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(i420_to_bgr888, TAVO_VL_I420, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(i420_to_rgb565, TAVO_VL_I420, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(i422_to_rgba8888, TAVO_VL_I422, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(i422_to_bgra8888, TAVO_VL_I422, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(i422_to_argb8888, TAVO_VL_I422, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(i422_to_abgr8888, TAVO_VL_I422, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(i422_to_rgb888, TAVO_VL_I422, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(i422_to_bgr888, TAVO_VL_I422, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(i422_to_rgb565, TAVO_VL_I422, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(i444_to_rgba8888, TAVO_VL_I444, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(i444_to_bgra8888, TAVO_VL_I444, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(i444_to_argb8888, TAVO_VL_I444, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(i444_to_abgr8888, TAVO_VL_I444, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(i444_to_rgb888, TAVO_VL_I444, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(i444_to_bgr888, TAVO_VL_I444, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(i444_to_rgb565, TAVO_VL_I444, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(i400_to_rgba8888, TAVO_VL_I400, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(i400_to_bgra8888, TAVO_VL_I400, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(i400_to_argb8888, TAVO_VL_I400, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(i400_to_abgr8888, TAVO_VL_I400, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(i400_to_rgb888, TAVO_VL_I400, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(i400_to_bgr888, TAVO_VL_I400, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(i400_to_rgb565, TAVO_VL_I400, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_rgba8888, TAVO_VL_NV12, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_bgra8888, TAVO_VL_NV12, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_argb8888, TAVO_VL_NV12, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_abgr8888, TAVO_VL_NV12, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_rgb888, TAVO_VL_NV12, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_bgr888, TAVO_VL_NV12, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(nv12_to_rgb565, TAVO_VL_NV12, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_rgba8888, TAVO_VL_NV21, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_bgra8888, TAVO_VL_NV21, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_argb8888, TAVO_VL_NV21, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_abgr8888, TAVO_VL_NV21, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_rgb888, TAVO_VL_NV21, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_bgr888, TAVO_VL_NV21, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(nv21_to_rgb565, TAVO_VL_NV21, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(i010_to_rgba8888, TAVO_VL_I010, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(i010_to_bgra8888, TAVO_VL_I010, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(i010_to_argb8888, TAVO_VL_I010, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(i010_to_abgr8888, TAVO_VL_I010, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(i010_to_rgb888, TAVO_VL_I010, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(i010_to_bgr888, TAVO_VL_I010, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(i010_to_rgb565, TAVO_VL_I010, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(i010_to_rgba1010102, TAVO_VL_I010, TAVO_VL_RGBA1010102)
+TAVO_VIDEO_TO_RGB_X86(p010_to_rgba8888, TAVO_VL_P010, TAVO_VL_RGBA8888)
+TAVO_VIDEO_TO_RGB_X86(p010_to_bgra8888, TAVO_VL_P010, TAVO_VL_BGRA8888)
+TAVO_VIDEO_TO_RGB_X86(p010_to_argb8888, TAVO_VL_P010, TAVO_VL_ARGB8888)
+TAVO_VIDEO_TO_RGB_X86(p010_to_abgr8888, TAVO_VL_P010, TAVO_VL_ABGR8888)
+TAVO_VIDEO_TO_RGB_X86(p010_to_rgb888, TAVO_VL_P010, TAVO_VL_RGB888)
+TAVO_VIDEO_TO_RGB_X86(p010_to_bgr888, TAVO_VL_P010, TAVO_VL_BGR888)
+TAVO_VIDEO_TO_RGB_X86(p010_to_rgb565, TAVO_VL_P010, TAVO_VL_RGB565)
+TAVO_VIDEO_TO_RGB_X86(p010_to_rgba1010102, TAVO_VL_P010, TAVO_VL_RGBA1010102)
+
+}  // namespace tavo::video::x86
