@@ -34,8 +34,12 @@ namespace {
 
 namespace cx = tavo::csc::x86;
 
-// The operations beyond those of csc/rows_x86.h, in both widths. load_pair reads
-// 2 kBytes bytes of 32-bit elements as two vectors whose packus32 keeps memory order.
+// The operations beyond those of csc/rows_x86.h, in both widths. Two arrangements of
+// the pixels of a step: in memory order, or (256-bit only) with the low half holding
+// the 4-pixel groups 0, 2, 4, 6 and the high half 1, 3, 5, 7, so that the in-half
+// unpacks of a 4-byte store end in memory order (kQ). quads() arranges a vector of
+// bytes or of 16-bit elements of the step's chroma; load_pair reads 2 kBytes bytes of
+// 32-bit elements as two vectors whose packus32 gives the arrangement.
 struct W128 : cx::V128 {
   static TAVO_INLINE T mulhi16(T a, T b) { return _mm_mulhi_epi16(a, b); }
   static TAVO_INLINE T cmpgt16(T a, T b) { return _mm_cmpgt_epi16(a, b); }
@@ -53,7 +57,11 @@ struct W128 : cx::V128 {
   static TAVO_INLINE T load_u8_wide(const uint8_t *p) {
     return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const T *>(p)));
   }
-  static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) { a = load(p), b = load(p + 16); }
+  static TAVO_INLINE T quads(T a) { return a; }
+  template <bool kQ>
+  static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) {
+    a = load(p), b = load(p + 16);
+  }
 };
 
 #if TAVO_X86_LEVEL >= 3
@@ -74,11 +82,21 @@ struct W256 : cx::V256 {
   static TAVO_INLINE T load_u8_wide(const uint8_t *p) {
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
   }
-  // The in-half packs then see quarters 0 and 1 in the low half, 2 and 3 in the high.
+  static TAVO_INLINE T quads(T a) {
+    return _mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+  }
+  // In memory order the in-half packs see quarters 0 and 1 in the low half, 2 and 3
+  // in the high; arranged, quarters 0 and 2 of each vector.
+  template <bool kQ>
   static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) {
     const T x = load(p), y = load(p + 32);
-    a = _mm256_permute2x128_si256(x, y, 0x20);
-    b = _mm256_permute2x128_si256(x, y, 0x31);
+    if constexpr (kQ) {
+      a = _mm256_permute4x64_epi64(x, 0xD8);
+      b = _mm256_permute4x64_epi64(y, 0xD8);
+    } else {
+      a = _mm256_permute2x128_si256(x, y, 0x20);
+      b = _mm256_permute2x128_si256(x, y, 0x31);
+    }
   }
 };
 #endif
@@ -128,6 +146,20 @@ constexpr bool all_split() {
 }
 static_assert(all_split(), "a coefficient does not split into 16-bit lanes");
 
+// For 8-bit sources the rounded high half of cy yc is one pmulhrsw: floor((2 yc q +
+// 2^14) / 2^15) with q = cy / 4 equals floor((cy yc + 2^15) / 2^16) for every luma
+// sample of every description (cy is 2^16 or 76309, q exact or 0.25 short).
+constexpr bool rounds_exactly() {
+  for (int m = 0; m < 3; m++)
+    for (int r = 0; r < 2; r++) {
+      const Coeffs &c = kCoeffs.c[m][r][0];
+      for (int yc = -c.y_off; yc <= 255 - c.y_off; yc++)
+        if ((c.cy * yc + 32768) >> 16 != (2 * yc * (c.cy >> 2) + 16384) >> 15) return false;
+    }
+  return true;
+}
+static_assert(rounds_exactly(), "pmulhrsw does not give the rounded luma");
+
 alignas(16) constexpr int8_t kSplit[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
 alignas(16) constexpr int8_t kZip[16] = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
 
@@ -135,13 +167,14 @@ alignas(16) constexpr int8_t kZip[16] = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13,
 template <typename V>
 struct K {
   using T = typename V::T;
-  T yo, cyb, cya, crv, cbu, cg, c8;
+  T yo, cyb, cya, cyq, crv, cbu, cg, c8;
   T x7fff, x8000, two, lo10, split, zip;
   K(const Coeffs &c, int d) {
     const int a = d == 2 ? (c.cy + 32768) >> 16 : 1, hi = d == 2 ? 65536 : 0;
     yo = V::set16(c.y_off);
     cyb = V::set16(c.cy - (a << 16));
     cya = V::set16(a);
+    cyq = V::set16(c.cy >> 2);
     crv = V::set16(c.crv - hi);
     cbu = V::set16(c.cbu - hi);
     cg = V::set32(static_cast<int>((-c.cgu & 0xFFFF) | static_cast<unsigned>(-c.cgv) << 16));
@@ -172,16 +205,16 @@ struct Consts {
 
 // kBytes pixels of a row of full-rate samples (luma, or I444 chroma) at p, as the
 // samples of the even and of the odd columns in 16-bit lanes.
-template <int Src, typename V>
+template <int Src, bool kQ, typename V>
 TAVO_INLINE void columns(const K<V> &k, const uint8_t *p, typename V::T &e, typename V::T &o) {
   constexpr Kind s = kind(Src);
   if constexpr (s.bits == 8) {
-    const typename V::T y = V::load(p);
+    const typename V::T y = kQ ? V::quads(V::load(p)) : V::load(p);
     e = V::and_(y, V::set16(0xFF));
     o = V::template srl16<8>(y);
   } else {
     typename V::T a, b;
-    V::load_pair(p, a, b);
+    V::template load_pair<kQ>(p, a, b);
     if constexpr (s.high) {
       const typename V::T m = V::set32(0xFFFF);
       e = V::template srl16<6>(V::packus32(V::and_(a, m), V::and_(b, m)));
@@ -196,19 +229,19 @@ TAVO_INLINE void columns(const K<V> &k, const uint8_t *p, typename V::T &e, type
 
 // kBytes / 2 chroma samples of each plane from element i of the rows c[0] (U or the
 // interleaved plane) and c[1] (V), in 16-bit lanes.
-template <int Src, typename V>
+template <int Src, bool kQ, typename V>
 TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, typename V::T &u,
                         typename V::T &v) {
   constexpr Kind s = kind(Src);
   using T = typename V::T;
   T first, second;
   if constexpr (s.nv && s.bits == 8) {
-    const T uv = V::load(c[0] + 2 * i);
+    const T uv = kQ ? V::quads(V::load(c[0] + 2 * i)) : V::load(c[0] + 2 * i);
     first = V::and_(uv, V::set16(0xFF));
     second = V::template srl16<8>(uv);
   } else if constexpr (s.nv) {
     T a, b;
-    V::load_pair(c[0] + 4 * i, a, b);
+    V::template load_pair<kQ>(c[0] + 4 * i, a, b);
     const T m = V::set32(0xFFFF);
     first = V::template srl16<6>(V::packus32(V::and_(a, m), V::and_(b, m)));
     second = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
@@ -219,6 +252,7 @@ TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, t
     first = V::and_(V::load(c[0] + 2 * i), k.lo10);
     second = V::and_(V::load(c[1] + 2 * i), k.lo10);
   }
+  if constexpr (kQ && !s.nv) first = V::quads(first), second = V::quads(second);
   u = s.v_first ? second : first;
   v = s.v_first ? first : second;
 }
@@ -252,12 +286,12 @@ TAVO_INLINE Terms<V> terms(const K<V> &k, typename V::T u8, typename V::T v8) {
 template <int D, typename V>
 TAVO_INLINE void luma(const K<V> &k, typename V::T y, typename V::T &yh, typename V::T &ls) {
   const typename V::T yc = V::sub16(y, k.yo), ll = V::mullo16(yc, k.cyb);
-  const typename V::T lh = V::add16(V::mulhi16(yc, k.cyb), D == 2 ? V::mullo16(yc, k.cya) : yc);
   if constexpr (D == 0) {
-    // + 2^15: the low half's top bit flips and carries into the high half.
-    yh = V::sub16(lh, V::template sra16<15>(ll));
+    // + 2^15 flips the low half's top bit, which the compare's bias flips back.
+    yh = V::mulhrs16(V::add16(yc, yc), k.cyq);
     ls = ll;
   } else {
+    const typename V::T lh = V::add16(V::mulhi16(yc, k.cyb), D == 2 ? V::mullo16(yc, k.cya) : yc);
     // + 2^17 adds 2 to the high half.
     yh = V::add16(lh, k.two);
     ls = V::xor_(ll, k.x8000);
@@ -283,7 +317,7 @@ constexpr int byte_order(int dst) {
 }
 
 // kBytes pixels of RGBA1010102 from the even and odd columns' channels.
-template <typename V>
+template <bool kQ, typename V>
 TAVO_INLINE void store1010102(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
                               const typename V::T (&o)[3]) {
   using T = typename V::T;
@@ -300,27 +334,52 @@ TAVO_INLINE void store1010102(const K<V> &k, uint8_t *d, const typename V::T (&e
   const T l0 = V::lo16(lo_e, lo_o), l1 = V::hi16(lo_e, lo_o), h0 = V::lo16(hi_e, hi_o),
           h1 = V::hi16(hi_e, hi_o);
   T p0 = V::lo16(l0, h0), p1 = V::hi16(l0, h0), p2 = V::lo16(l1, h1), p3 = V::hi16(l1, h1);
-  V::ordered(p0, p1);
-  V::ordered(p2, p3);
-  if constexpr (V::kBytes == 16) {
-    V::store(d, p0), V::store(d + 16, p1), V::store(d + 32, p2), V::store(d + 48, p3);
-  } else {
-    V::store(d, p0), V::store(d + 32, p2), V::store(d + 64, p1), V::store(d + 96, p3);
-  }
+  static_assert(kQ || V::kBytes == 16, "256-bit 4-byte stores take the arranged pixels");
+  V::store(d, p0);
+  V::store(d + V::kBytes, p1);
+  V::store(d + 2 * V::kBytes, p2);
+  V::store(d + 3 * V::kBytes, p3);
 }
+
+// kBytes 4-byte pixels in the byte order of CS from the R, G, B vectors, arranged
+// as kQ says.
+template <int CS, bool kQ, typename V>
+TAVO_INLINE void store4(uint8_t *d, typename V::T r, typename V::T g, typename V::T b) {
+  constexpr csc::PixelOrder o = csc::pixel_order(CS);
+  const typename V::T c[4] = {r, g, b, V::set8(255)};
+  const typename V::T c0 = c[o.component[0]], c1 = c[o.component[1]], c2 = c[o.component[2]],
+                      c3 = c[o.component[3]];
+  const typename V::T lo01 = V::lo8(c0, c1), hi01 = V::hi8(c0, c1), lo23 = V::lo8(c2, c3),
+                      hi23 = V::hi8(c2, c3);
+  typename V::T p0 = V::lo16(lo01, lo23), p1 = V::hi16(lo01, lo23), p2 = V::lo16(hi01, hi23),
+                p3 = V::hi16(hi01, hi23);
+  static_assert(kQ || V::kBytes == 16, "256-bit 4-byte stores take the arranged pixels");
+  V::store(d, p0);
+  V::store(d + V::kBytes, p1);
+  V::store(d + 2 * V::kBytes, p2);
+  V::store(d + 3 * V::kBytes, p3);
+}
+
+// Whether a step of V arranges its pixels for Dst: 4-byte destinations at 256 bits.
+template <int Dst, typename V>
+constexpr bool kArranged = V::kBytes == 32 &&
+                           (Dst <= TAVO_VL_ABGR8888 || Dst == TAVO_VL_RGBA1010102);
 
 template <int Dst, typename V>
 TAVO_INLINE void put(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
                      const typename V::T (&o)[3]) {
+  constexpr bool kQ = kArranged<Dst, V>;
   if constexpr (Dst == TAVO_VL_RGBA1010102) {
-    store1010102(k, d, e, o);
+    store1010102<kQ>(k, d, e, o);
   } else {
     auto bytes = [&](int c) { return V::shuffle8(V::packus16(e[c], o[c]), k.zip); };
     const typename V::T r = bytes(0), g = bytes(1), b = bytes(2);
     if constexpr (Dst == TAVO_VL_RGB565)
       cx::store565(V{}, d, r, g, b);
-    else
+    else if constexpr (Dst == TAVO_VL_RGB888 || Dst == TAVO_VL_BGR888)
       cx::store_whole<byte_order(Dst)>(V{}, d, r, g, b, V::set8(255));
+    else
+      store4<byte_order(Dst), kQ, V>(d, r, g, b);
   }
 }
 
@@ -343,30 +402,30 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x, int rows) {
   using T = typename V::T;
   constexpr Kind s = kind(Src);
   constexpr int D = depth(Src, Dst), yb = s.bits == 8 ? 1 : 2;
-  constexpr bool kShared = s.gray || (s.sub_x && !kLinear);
+  constexpr bool kShared = s.gray || (s.sub_x && !kLinear), kQ = kArranged<Dst, V>;
   Terms<V> te, to;
   if constexpr (s.gray) {
     // Neutral chroma: no terms.
   } else if constexpr (!s.sub_x) {
     T ue, uo, ve, vo;
-    columns<Src>(k, r.c[0][0] + x, ue, uo);
-    columns<Src>(k, r.c[0][1] + x, ve, vo);
+    columns<Src, kQ>(k, r.c[0][0] + x, ue, uo);
+    columns<Src, kQ>(k, r.c[0][1] + x, ve, vo);
     auto eight = [&](T c) { return V::sub16(V::template sll16<3>(c), k.c8); };
     te = terms<D>(k, eight(ue), eight(ve));
     to = terms<D>(k, eight(uo), eight(vo));
   } else if constexpr (!kLinear) {
     T u, v;
-    chroma<Src>(k, r.c[0], x >> 1, u, v);
+    chroma<Src, kQ>(k, r.c[0], x >> 1, u, v);
     te = terms<D>(k, V::sub16(V::template sll16<3>(u), k.c8),
                   V::sub16(V::template sll16<3>(v), k.c8));
   } else {
     // Column sums 3 near + far at chroma i and i + 1; an even column weights its
     // sample by 2, an odd one its two neighbours by 1.
     T un, vn, uf, vf, un1, vn1, uf1, vf1;
-    chroma<Src>(k, r.c[0], x >> 1, un, vn);
-    chroma<Src>(k, r.c[1], x >> 1, uf, vf);
-    chroma<Src>(k, r.c[0], (x >> 1) + 1, un1, vn1);
-    chroma<Src>(k, r.c[1], (x >> 1) + 1, uf1, vf1);
+    chroma<Src, kQ>(k, r.c[0], x >> 1, un, vn);
+    chroma<Src, kQ>(k, r.c[1], x >> 1, uf, vf);
+    chroma<Src, kQ>(k, r.c[0], (x >> 1) + 1, un1, vn1);
+    chroma<Src, kQ>(k, r.c[1], (x >> 1) + 1, uf1, vf1);
     auto sum = [](T n, T f) { return V::add16(V::add16(V::add16(n, n), n), f); };
     const T su = sum(un, uf), sv = sum(vn, vf), su1 = sum(un1, uf1), sv1 = sum(vn1, vf1);
     te = terms<D>(k, V::sub16(V::add16(su, su), k.c8), V::sub16(V::add16(sv, sv), k.c8));
@@ -375,7 +434,7 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x, int rows) {
   if constexpr (kShared && !s.gray) to = te;
   for (int i = 0; i < rows; i++) {
     T ye, yo, he, le, ho, lo;
-    columns<Src>(k, r.y[i] + yb * x, ye, yo);
+    columns<Src, kQ>(k, r.y[i] + yb * x, ye, yo);
     luma<D>(k, ye, he, le);
     luma<D>(k, yo, ho, lo);
     T e[3], o[3];
