@@ -396,9 +396,13 @@ constexpr int dst_bytes(int dst) {
   return dst == TAVO_VL_RGB888 || dst == TAVO_VL_BGR888 ? 3 : dst == TAVO_VL_RGB565 ? 2 : 4;
 }
 
-// kBytes pixels from column x of 'rows' luma rows.
+// Luma rows per step: two share each chroma row of 4:2:0 with nearest chroma.
+template <int Src, bool kLinear>
+constexpr int kRows = kind(Src).sub_y && !kLinear ? 2 : 1;
+
+// kBytes pixels from column x of kRows luma rows.
 template <int Src, int Dst, bool kLinear, typename V>
-TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x, int rows) {
+TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
   using T = typename V::T;
   constexpr Kind s = kind(Src);
   constexpr int D = depth(Src, Dst), yb = s.bits == 8 ? 1 : 2;
@@ -432,7 +436,7 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x, int rows) {
     to = terms<D>(k, V::sub16(V::add16(su, su1), k.c8), V::sub16(V::add16(sv, sv1), k.c8));
   }
   if constexpr (kShared && !s.gray) to = te;
-  for (int i = 0; i < rows; i++) {
+  for (int i = 0; i < kRows<Src, kLinear>; i++) {
     T ye, yo, he, le, ho, lo;
     columns<Src, kQ>(k, r.y[i] + yb * x, ye, yo);
     luma<D>(k, ye, he, le);
@@ -458,12 +462,13 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x, int rows) {
 // buffers: the 128-bit step reads and writes a whole step. With linear chroma, the
 // sample after the plane's last repeats it, as the reference's edge rule does.
 template <int Src, int Dst, bool kLinear>
-void tail(const K<W128> &k, const Rows &r, int x, int w, int cw, int rows) {
+void tail(const K<W128> &k, const Rows &r, int x, int w, int cw) {
   constexpr Kind s = kind(Src);
   constexpr int yb = s.bits == 8 ? 1 : 2, cb = chroma_bytes(s), db = dst_bytes(Dst);
   const int n = w - x;
   alignas(16) uint8_t ybuf[2][32] = {}, cbuf[2][2][64] = {}, obuf[2][64];
   Rows t = {};
+  constexpr int rows = kRows<Src, kLinear>;
   for (int i = 0; i < rows; i++) {
     memcpy(ybuf[i], r.y[i] + yb * x, static_cast<size_t>(yb) * n);
     t.y[i] = ybuf[i];
@@ -479,20 +484,20 @@ void tail(const K<W128> &k, const Rows &r, int x, int w, int cw, int rows) {
         t.c[f][p] = cbuf[f][p];
       }
   }
-  step<Src, Dst, kLinear>(k, t, 0, rows);
+  step<Src, Dst, kLinear>(k, t, 0);
   for (int i = 0; i < rows; i++) memcpy(r.out[i] + db * x, obuf[i], static_cast<size_t>(db) * n);
 }
 
 template <int Src, int Dst, bool kLinear>
-void row(const Consts &k, const Rows &r, int w, int cw, int rows) {
+void row(const Consts &k, const Rows &r, int w, int cw) {
   // Linear chroma reads the sample after a step's last.
   constexpr int kReach = kLinear && kind(Src).sub_x ? 1 : 0;
   int x = 0;
 #if TAVO_X86_LEVEL >= 3
-  for (; x + 32 + kReach <= w; x += 32) step<Src, Dst, kLinear>(k.v256, r, x, rows);
+  for (; x + 32 + kReach <= w; x += 32) step<Src, Dst, kLinear>(k.v256, r, x);
 #endif
-  for (; x + 16 + kReach <= w; x += 16) step<Src, Dst, kLinear>(k.v128, r, x, rows);
-  if (x < w) tail<Src, Dst, kLinear>(k.v128, r, x, w, cw, rows);
+  for (; x + 16 + kReach <= w; x += 16) step<Src, Dst, kLinear>(k.v128, r, x);
+  if (x < w) tail<Src, Dst, kLinear>(k.v128, r, x, w, cw);
 }
 
 template <int Src, int Dst>
@@ -523,17 +528,18 @@ void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], co
         Rows r = {{plane_row(0, y), nullptr}, {}, {out_row(y), nullptr}};
         chroma_rows(r, 0, j);
         chroma_rows(r, 1, far);
-        row<Src, Dst, true>(k, r, w, cw, 1);
+        row<Src, Dst, true>(k, r, w, cw);
       }
       return;
     }
   }
   for (int y = 0; y < h; y += 1 + s.sub_y) {
+    // An odd height's last row goes through the pair as both of its rows.
     const int rows = s.sub_y && y + 1 < h ? 2 : 1;
     Rows r = {
         {plane_row(0, y), plane_row(0, y + rows - 1)}, {}, {out_row(y), out_row(y + rows - 1)}};
     chroma_rows(r, 0, y >> s.sub_y);
-    row<Src, Dst, false>(k, r, w, cw, rows);
+    row<Src, Dst, false>(k, r, w, cw);
   }
 }
 
