@@ -188,20 +188,13 @@ struct K {
   }
 };
 
-struct Consts {
-  K<W128> v128;
+// The one width a build steps with: a narrower step would only add code, since row
+// ends go through buffers anyway.
 #if TAVO_X86_LEVEL >= 3
-  K<W256> v256;
+using W = W256;
+#else
+using W = W128;
 #endif
-  Consts(const Coeffs &c, int d)
-      : v128(c, d)
-#if TAVO_X86_LEVEL >= 3
-        ,
-        v256(c, d)
-#endif
-  {
-  }
-};
 
 // kBytes pixels of a row of full-rate samples (luma, or I444 chroma) at p, as the
 // samples of the even and of the odd columns in 16-bit lanes.
@@ -458,15 +451,23 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
   }
 }
 
-// The last n < 16 (17 with linear chroma) pixels of a row from column x, through
-// buffers: the 128-bit step reads and writes a whole step. With linear chroma, the
-// sample after the plane's last repeats it, as the reference's edge rule does.
+// Steps from column x while x < end: the one copy of a kernel's step, which the row
+// ends share through their buffers.
 template <int Src, int Dst, bool kLinear>
-void tail(const K<W128> &k, const Rows &r, int x, int w, int cw) {
+TAVO_NOINLINE void steps(const K<W> &k, const Rows &r, int x, int end) {
+  for (; x < end; x += W::kBytes) step<Src, Dst, kLinear>(k, r, x);
+}
+
+// The last n <= W::kBytes pixels of a row from column x, through buffers that a
+// whole step reads and writes. With linear chroma, the sample after the plane's last
+// repeats it, as the reference's edge rule does.
+template <int Src, int Dst, bool kLinear>
+void tail(const K<W> &k, const Rows &r, int x, int w, int cw) {
   constexpr Kind s = kind(Src);
   constexpr int yb = s.bits == 8 ? 1 : 2, cb = chroma_bytes(s), db = dst_bytes(Dst);
+  constexpr int kN = W::kBytes;
   const int n = w - x;
-  alignas(16) uint8_t ybuf[2][32] = {}, cbuf[2][2][64] = {}, obuf[2][64];
+  alignas(32) uint8_t ybuf[2][2 * kN] = {}, cbuf[2][2][2 * kN + 16] = {}, obuf[2][4 * kN];
   Rows t = {};
   constexpr int rows = kRows<Src, kLinear>;
   for (int i = 0; i < rows; i++) {
@@ -484,20 +485,17 @@ void tail(const K<W128> &k, const Rows &r, int x, int w, int cw) {
         t.c[f][p] = cbuf[f][p];
       }
   }
-  step<Src, Dst, kLinear>(k, t, 0);
+  steps<Src, Dst, kLinear>(k, t, 0, 1);
   for (int i = 0; i < rows; i++) memcpy(r.out[i] + db * x, obuf[i], static_cast<size_t>(db) * n);
 }
 
 template <int Src, int Dst, bool kLinear>
-void row(const Consts &k, const Rows &r, int w, int cw) {
+void row(const K<W> &k, const Rows &r, int w, int cw) {
   // Linear chroma reads the sample after a step's last.
   constexpr int kReach = kLinear && kind(Src).sub_x ? 1 : 0;
-  int x = 0;
-#if TAVO_X86_LEVEL >= 3
-  for (; x + 32 + kReach <= w; x += 32) step<Src, Dst, kLinear>(k.v256, r, x);
-#endif
-  for (; x + 16 + kReach <= w; x += 16) step<Src, Dst, kLinear>(k.v128, r, x);
-  if (x < w) tail<Src, Dst, kLinear>(k.v128, r, x, w, cw);
+  const int x = w < W::kBytes + kReach ? 0 : (w - kReach) / W::kBytes * W::kBytes;
+  steps<Src, Dst, kLinear>(k, r, 0, x);
+  if (x < w) tail<Src, Dst, kLinear>(k, r, x, w, cw);
 }
 
 template <int Src, int Dst>
@@ -505,8 +503,8 @@ void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], co
             int w, int h, const tavo_vcolor *color) {
   if (!color || !valid(*color) || w <= 0 || h <= 0) return;
   constexpr Kind s = kind(Src);
-  const Consts k(kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth(Src, Dst)],
-                 depth(Src, Dst));
+  const K<W> k(kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth(Src, Dst)],
+               depth(Src, Dst));
   const int cw = (w + s.sub_x) >> s.sub_x, ch = (h + s.sub_y) >> s.sub_y;
   auto plane_row = [&](int p, int y) {
     return static_cast<const uint8_t *>(src[p]) + static_cast<ptrdiff_t>(s_src[p]) * y;
