@@ -455,7 +455,10 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
 // ends share through their buffers.
 template <int Src, int Dst, bool kLinear>
 TAVO_NOINLINE void steps(const K<W> &k, const Rows &r, int x, int end) {
-  for (; x < end; x += W::kBytes) step<Src, Dst, kLinear>(k, r, x);
+  // A local copy: the stores through uint8_t pointers could alias the original, and
+  // the compiler would reload every pointer after each one.
+  const Rows rows = r;
+  for (; x < end; x += W::kBytes) step<Src, Dst, kLinear>(k, rows, x);
 }
 
 // The last n <= W::kBytes pixels of a row from column x, through buffers that a
