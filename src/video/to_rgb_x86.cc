@@ -256,7 +256,9 @@ struct Terms {
   typename V::T rh, rt, gh, gt, bh, bt;
 };
 
-template <int D, typename V>
+// With kF (cy = 2^16 exactly) the luma's low half is the bare 2^15, which carries
+// exactly when the product's low half has its top bit: that goes into Ch instead.
+template <int D, bool kF, typename V>
 TAVO_INLINE Terms<V> terms(const K<V> &k, typename V::T u8, typename V::T v8) {
   using T = typename V::T;
   Terms<V> t;
@@ -266,12 +268,20 @@ TAVO_INLINE Terms<V> terms(const K<V> &k, typename V::T u8, typename V::T v8) {
     t.rh = V::add16(t.rh, v8);
     t.bh = V::add16(t.bh, u8);
   }
-  t.rt = V::xor_(V::mullo16(v8, k.crv), k.x7fff);
-  t.bt = V::xor_(V::mullo16(u8, k.cbu), k.x7fff);
+  const T rl = V::mullo16(v8, k.crv), bl = V::mullo16(u8, k.cbu);
   const T g0 = V::shuffle8(V::madd16(V::lo16(u8, v8), k.cg), k.split);
   const T g1 = V::shuffle8(V::madd16(V::hi16(u8, v8), k.cg), k.split);
-  t.gt = V::xor_(V::lo64(g0, g1), k.x7fff);
+  const T gl = V::lo64(g0, g1);
   t.gh = V::hi64(g0, g1);
+  if constexpr (kF) {
+    t.rh = V::sub16(t.rh, V::template sra16<15>(rl));
+    t.gh = V::sub16(t.gh, V::template sra16<15>(gl));
+    t.bh = V::sub16(t.bh, V::template sra16<15>(bl));
+  } else {
+    t.rt = V::xor_(rl, k.x7fff);
+    t.gt = V::xor_(gl, k.x7fff);
+    t.bt = V::xor_(bl, k.x7fff);
+  }
   return t;
 }
 
@@ -394,11 +404,16 @@ template <int Src, bool kLinear>
 constexpr int kRows = kind(Src).sub_y && !kLinear ? 2 : 1;
 
 // kBytes pixels from column x of kRows luma rows.
-template <int Src, int Dst, bool kLinear, typename V>
+// The modes of a row: linear chroma, and full range from 8-bit samples (cy = 2^16:
+// the luma has no low half, so each channel is Y plus a per-chroma term).
+constexpr int kLinearChroma = 1, kFull8 = 2;
+
+template <int Src, int Dst, int M, typename V>
 TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
   using T = typename V::T;
   constexpr Kind s = kind(Src);
   constexpr int D = depth(Src, Dst), yb = s.bits == 8 ? 1 : 2;
+  constexpr bool kLinear = M & kLinearChroma, kF = (M & kFull8) && D == 0;
   constexpr bool kShared = s.gray || (s.sub_x && !kLinear), kQ = kArranged<Dst, V>;
   Terms<V> te, to;
   if constexpr (s.gray) {
@@ -408,13 +423,13 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
     columns<Src, kQ>(k, r.c[0][0] + x, ue, uo);
     columns<Src, kQ>(k, r.c[0][1] + x, ve, vo);
     auto eight = [&](T c) { return V::sub16(V::template sll16<3>(c), k.c8); };
-    te = terms<D>(k, eight(ue), eight(ve));
-    to = terms<D>(k, eight(uo), eight(vo));
+    te = terms<D, kF>(k, eight(ue), eight(ve));
+    to = terms<D, kF>(k, eight(uo), eight(vo));
   } else if constexpr (!kLinear) {
     T u, v;
     chroma<Src, kQ>(k, r.c[0], x >> 1, u, v);
-    te = terms<D>(k, V::sub16(V::template sll16<3>(u), k.c8),
-                  V::sub16(V::template sll16<3>(v), k.c8));
+    te = terms<D, kF>(k, V::sub16(V::template sll16<3>(u), k.c8),
+                      V::sub16(V::template sll16<3>(v), k.c8));
   } else {
     // Column sums 3 near + far at chroma i and i + 1; an even column weights its
     // sample by 2, an odd one its two neighbours by 1.
@@ -425,17 +440,25 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
     chroma<Src, kQ>(k, r.c[1], (x >> 1) + 1, uf1, vf1);
     auto sum = [](T n, T f) { return V::add16(V::add16(V::add16(n, n), n), f); };
     const T su = sum(un, uf), sv = sum(vn, vf), su1 = sum(un1, uf1), sv1 = sum(vn1, vf1);
-    te = terms<D>(k, V::sub16(V::add16(su, su), k.c8), V::sub16(V::add16(sv, sv), k.c8));
-    to = terms<D>(k, V::sub16(V::add16(su, su1), k.c8), V::sub16(V::add16(sv, sv1), k.c8));
+    te = terms<D, kF>(k, V::sub16(V::add16(su, su), k.c8), V::sub16(V::add16(sv, sv), k.c8));
+    to = terms<D, kF>(k, V::sub16(V::add16(su, su1), k.c8), V::sub16(V::add16(sv, sv1), k.c8));
   }
   if constexpr (kShared && !s.gray) to = te;
   for (int i = 0; i < kRows<Src, kLinear>; i++) {
     T ye, yo, he, le, ho, lo;
     columns<Src, kQ>(k, r.y[i] + yb * x, ye, yo);
-    luma<D>(k, ye, he, le);
-    luma<D>(k, yo, ho, lo);
+    if constexpr (!kF) {
+      luma<D>(k, ye, he, le);
+      luma<D>(k, yo, ho, lo);
+    }
     T e[3], o[3];
-    if constexpr (s.gray) {
+    if constexpr (kF && s.gray) {
+      e[0] = e[1] = e[2] = ye;
+      o[0] = o[1] = o[2] = yo;
+    } else if constexpr (kF) {
+      e[0] = V::add16(ye, te.rh), e[1] = V::add16(ye, te.gh), e[2] = V::add16(ye, te.bh);
+      o[0] = V::add16(yo, to.rh), o[1] = V::add16(yo, to.gh), o[2] = V::add16(yo, to.bh);
+    } else if constexpr (s.gray) {
       // Neutral chroma adds nothing and never carries.
       e[0] = e[1] = e[2] = D == 0 ? he : V::template sra16<2>(he);
       o[0] = o[1] = o[2] = D == 0 ? ho : V::template sra16<2>(ho);
@@ -453,22 +476,23 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
 
 // Steps from column x while x < end: the one copy of a kernel's step, which the row
 // ends share through their buffers.
-template <int Src, int Dst, bool kLinear>
+template <int Src, int Dst, int M>
 TAVO_NOINLINE void steps(const K<W> &k, const Rows &r, int x, int end) {
   // A local copy: the stores through uint8_t pointers could alias the original, and
   // the compiler would reload every pointer after each one.
   const Rows rows = r;
-  for (; x < end; x += W::kBytes) step<Src, Dst, kLinear>(k, rows, x);
+  for (; x < end; x += W::kBytes) step<Src, Dst, M>(k, rows, x);
 }
 
 // The last n <= W::kBytes pixels of a row from column x, through buffers that a
 // whole step reads and writes. With linear chroma, the sample after the plane's last
 // repeats it, as the reference's edge rule does.
-template <int Src, int Dst, bool kLinear>
+template <int Src, int Dst, int M>
 void tail(const K<W> &k, const Rows &r, int x, int w, int cw) {
   constexpr Kind s = kind(Src);
   constexpr int yb = s.bits == 8 ? 1 : 2, cb = chroma_bytes(s), db = dst_bytes(Dst);
   constexpr int kN = W::kBytes;
+  constexpr bool kLinear = M & kLinearChroma;
   const int n = w - x;
   alignas(32) uint8_t ybuf[2][2 * kN] = {}, cbuf[2][2][2 * kN + 16] = {}, obuf[2][4 * kN];
   Rows t = {};
@@ -488,23 +512,24 @@ void tail(const K<W> &k, const Rows &r, int x, int w, int cw) {
         t.c[f][p] = cbuf[f][p];
       }
   }
-  steps<Src, Dst, kLinear>(k, t, 0, 1);
+  steps<Src, Dst, M>(k, t, 0, 1);
   for (int i = 0; i < rows; i++) memcpy(r.out[i] + db * x, obuf[i], static_cast<size_t>(db) * n);
 }
 
-template <int Src, int Dst, bool kLinear>
+template <int Src, int Dst, int M>
 void row(const K<W> &k, const Rows &r, int w, int cw) {
   // Linear chroma reads the sample after a step's last.
-  constexpr int kReach = kLinear && kind(Src).sub_x ? 1 : 0;
+  constexpr int kReach = (M & kLinearChroma) && kind(Src).sub_x ? 1 : 0;
   const int x = w < W::kBytes + kReach ? 0 : (w - kReach) / W::kBytes * W::kBytes;
-  steps<Src, Dst, kLinear>(k, r, 0, x);
-  if (x < w) tail<Src, Dst, kLinear>(k, r, x, w, cw);
+  steps<Src, Dst, M>(k, r, 0, x);
+  if (x < w) tail<Src, Dst, M>(k, r, x, w, cw);
 }
 
-template <int Src, int Dst>
-void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
-            int w, int h, const tavo_vcolor *color) {
-  if (!color || !valid(*color) || w <= 0 || h <= 0) return;
+// The rows of a frame in mode F (0 or kFull8) with nearest chroma; linear chroma
+// takes the general form in either range, which costs less code than a second mode.
+template <int Src, int Dst, int F>
+void frame(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+           int w, int h, const tavo_vcolor *color) {
   constexpr Kind s = kind(Src);
   const K<W> k(kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth(Src, Dst)],
                depth(Src, Dst));
@@ -529,7 +554,7 @@ void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], co
         Rows r = {{plane_row(0, y), nullptr}, {}, {out_row(y), nullptr}};
         chroma_rows(r, 0, j);
         chroma_rows(r, 1, far);
-        row<Src, Dst, true>(k, r, w, cw);
+        row<Src, Dst, kLinearChroma>(k, r, w, cw);
       }
       return;
     }
@@ -540,8 +565,19 @@ void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], co
     Rows r = {
         {plane_row(0, y), plane_row(0, y + rows - 1)}, {}, {out_row(y), out_row(y + rows - 1)}};
     chroma_rows(r, 0, y >> s.sub_y);
-    row<Src, Dst, false>(k, r, w, cw);
+    row<Src, Dst, F>(k, r, w, cw);
   }
+}
+
+template <int Src, int Dst>
+void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
+            int w, int h, const tavo_vcolor *color) {
+  if (!color || !valid(*color) || w <= 0 || h <= 0) return;
+  if constexpr (depth(Src, Dst) == 0) {
+    if (color->range == TAVO_RANGE_FULL)
+      return frame<Src, Dst, kFull8>(src, s_src, dst, s_dst, w, h, color);
+  }
+  frame<Src, Dst, 0>(src, s_src, dst, s_dst, w, h, color);
 }
 
 }  // namespace
