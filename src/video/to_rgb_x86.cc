@@ -13,9 +13,13 @@
 // rows of 4:2:0 with nearest chroma), and Lh and Ll once per pixel for all three.
 //
 // cy does not fit 16 bits: it is split as A 2^16 + b with b signed (A = 1 for 8-bit
-// destinations, 4 or 5 for 10-bit ones), so Lh = A yc + pmulhw(yc, b) and Ll =
-// pmullw(yc, b) (+ 2^(S-1)). crv and cbu of a 10-bit destination exceed 2^15: there
-// pmulhw takes c - 2^16 and the high half gets V8 (or U8) back. The green term's two
+// destinations, 4 or 5 for 10-bit ones), so Ll = pmullw(yc, b) and, for 10-bit
+// sources, Lh = A yc + pmulhw(yc, b) + 2. For 8-bit sources Ll ^ 0x8000 is the low
+// half of L itself, and Lh, the rounded high half of cy yc, is one pmulhrsw (checked
+// below for every sample). Full range from 8-bit sources has cy = 2^16: L has no low
+// half beyond the 2^15, so the carry depends on Cl alone and each channel is Y plus a
+// per-chroma term. crv and cbu of a 10-bit destination exceed 2^15: there pmulhw
+// takes c - 2^16 and the high half gets V8 (or U8) back. The green term's two
 // products go through pmaddwd in 32 bits, then a byte shuffle parts the halves.
 //
 // Pixels are processed as even and odd columns in separate vectors (the two halves
@@ -206,17 +210,15 @@ TAVO_INLINE void columns(const K<V> &k, const uint8_t *p, typename V::T &e, type
     e = V::and_(y, V::set16(0xFF));
     o = V::template srl16<8>(y);
   } else {
+    // The samples, then the even words of each half before the odd ones.
     typename V::T a, b;
     V::template load_pair<kQ>(p, a, b);
-    if constexpr (s.high) {
-      const typename V::T m = V::set32(0xFFFF);
-      e = V::template srl16<6>(V::packus32(V::and_(a, m), V::and_(b, m)));
-      o = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
-    } else {
-      const typename V::T m = V::set32(1023);
-      e = V::packus32(V::and_(a, m), V::and_(b, m));
-      o = V::and_(V::packus32(V::template srl32<16>(a), V::template srl32<16>(b)), k.lo10);
-    }
+    auto sample = [&](typename V::T x) {
+      return s.high ? V::template srl16<6>(x) : V::and_(x, k.lo10);
+    };
+    const typename V::T sa = V::shuffle8(sample(a), k.split), sb = V::shuffle8(sample(b), k.split);
+    e = V::lo64(sa, sb);
+    o = V::hi64(sa, sb);
   }
 }
 
@@ -233,11 +235,8 @@ TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, t
     first = V::and_(uv, V::set16(0xFF));
     second = V::template srl16<8>(uv);
   } else if constexpr (s.nv) {
-    T a, b;
-    V::template load_pair<kQ>(c[0] + 4 * i, a, b);
-    const T m = V::set32(0xFFFF);
-    first = V::template srl16<6>(V::packus32(V::and_(a, m), V::and_(b, m)));
-    second = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
+    // P010: U, V pairs are the 16-bit columns of a full-rate row.
+    columns<Src, kQ>(k, c[0] + 4 * i, first, second);
   } else if constexpr (s.bits == 8) {
     first = V::load_u8_wide(c[0] + i);
     second = V::load_u8_wide(c[1] + i);
@@ -285,12 +284,12 @@ TAVO_INLINE Terms<V> terms(const K<V> &k, typename V::T u8, typename V::T v8) {
   return t;
 }
 
-// The luma side: Lh and Ll ^ 0x8000 of cy (Y - Yo) + 2^(S-1).
+// The luma side: the high half of L and its low half biased by 0x8000.
 template <int D, typename V>
 TAVO_INLINE void luma(const K<V> &k, typename V::T y, typename V::T &yh, typename V::T &ls) {
   const typename V::T yc = V::sub16(y, k.yo), ll = V::mullo16(yc, k.cyb);
   if constexpr (D == 0) {
-    // + 2^15 flips the low half's top bit, which the compare's bias flips back.
+    // L's low half is Ll + 2^15, so its biased form (^ 0x8000) is Ll itself.
     yh = V::mulhrs16(V::add16(yc, yc), k.cyq);
     ls = ll;
   } else {
