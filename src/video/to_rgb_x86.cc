@@ -172,7 +172,7 @@ template <typename V>
 struct K {
   using T = typename V::T;
   T yo, cyb, cya, cyq, crv, cbu, cg, c8;
-  T x7fff, x8000, two, lo10, split, zip;
+  T x7fff, x8000, two, lo10, split, zip, lo8x8, hi8x8;
   K(const Coeffs &c, int d) {
     const int a = d == 2 ? (c.cy + 32768) >> 16 : 1, hi = d == 2 ? 65536 : 0;
     yo = V::set16(c.y_off);
@@ -189,6 +189,8 @@ struct K {
     lo10 = V::set16(1023);
     split = V::bcast(kSplit);
     zip = V::bcast(kZip);
+    lo8x8 = V::set16(8);
+    hi8x8 = V::set16(8 << 8);
   }
 };
 
@@ -426,9 +428,19 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
     to = terms<D, kF>(k, eight(uo), eight(vo));
   } else if constexpr (!kLinear) {
     T u, v;
-    chroma<Src, kQ>(k, r.c[0], x >> 1, u, v);
-    te = terms<D, kF>(k, V::sub16(V::template sll16<3>(u), k.c8),
-                      V::sub16(V::template sll16<3>(v), k.c8));
+    if constexpr (s.nv && s.bits == 8) {
+      // 8 (U - 128) and 8 (V - 128) straight from the signed bytes U ^ 0x80, V ^ 0x80,
+      // each weighed by 8 and its neighbour by 0 (no sum reaches pmaddubsw's limit).
+      const T uv =
+          V::xor_(kQ ? V::quads(V::load(r.c[0][0] + x)) : V::load(r.c[0][0] + x), V::set8(0x80));
+      u = V::maddubs(s.v_first ? k.hi8x8 : k.lo8x8, uv);
+      v = V::maddubs(s.v_first ? k.lo8x8 : k.hi8x8, uv);
+      te = terms<D, kF>(k, u, v);
+    } else {
+      chroma<Src, kQ>(k, r.c[0], x >> 1, u, v);
+      te = terms<D, kF>(k, V::sub16(V::template sll16<3>(u), k.c8),
+                        V::sub16(V::template sll16<3>(v), k.c8));
+    }
   } else {
     // Column sums 3 near + far at chroma i and i + 1; an even column weights its
     // sample by 2, an odd one its two neighbours by 1.
