@@ -2,8 +2,12 @@
 // the same job, timed, with their accuracy against the real-valued formula as
 // counters: max_err (the largest difference of a channel) and exact_pct (the share
 // of channels equal to the formula rounded to nearest). Uniformly random frames,
-// nearest chroma. libyuv's ARGB is the bytes B, G, R, A and its AR30 has B in bits
-// 0-9 and R in 20-29.
+// nearest chroma. libyuv's ARGB is the bytes B, G, R, A (tavo's BGRA8888) and its
+// AR30 has B in bits 0-9 and R in 20-29 (the same work as RGBA1010102 with the
+// chroma planes swapped). For a fair ratio run both in one process, alternating:
+//   tavo_bench_video --benchmark_filter=bt709/limited --benchmark_repetitions=7 \
+//     --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
+//     --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +30,10 @@ constexpr int kW = 1280, kH = 720;
 struct Frame {
   int bits;
   std::vector<uint16_t> y, u, v;  // samples (8-bit ones in uint16_t for the model)
-  std::vector<uint8_t> y8, u8, v8;
+  // The layouts: 8-bit planes and interleaved chroma (U first, V first); 10-bit
+  // samples in the low bits (I010) and in the high bits with interleaved chroma (P010).
+  std::vector<uint8_t> y8, u8, v8, uv8, vu8;
+  std::vector<uint16_t> yp, uvp;
   std::vector<uint8_t> out;
   explicit Frame(int b) : bits(b), out(size_t{4} * kW * kH) {
     uint64_t s = 0x9E3779B97F4A7C15ull;
@@ -42,6 +49,12 @@ struct Frame {
       for (uint16_t &x : *p) x = next();
     for (auto [from, to] : {std::pair{&y, &y8}, {&u, &u8}, {&v, &v8}})
       to->assign(from->begin(), from->end());
+    for (size_t i = 0; i < cn; i++) {
+      uv8.insert(uv8.end(), {u8[i], v8[i]});
+      vu8.insert(vu8.end(), {v8[i], u8[i]});
+      uvp.insert(uvp.end(), {static_cast<uint16_t>(u[i] << 6), static_cast<uint16_t>(v[i] << 6)});
+    }
+    for (uint16_t x : y) yp.push_back(static_cast<uint16_t>(x << 6));
   }
 };
 
@@ -85,15 +98,45 @@ void accuracy(benchmark::State &state, const Frame &f, int matrix, bool full, in
 
 const char *kMatrix[] = {"bt601", "bt709", "bt2020"};
 
+// The channels of a packed 4-byte pixel: bytes in the given order, or 10-bit fields
+// at the given shifts.
+Reader bytes_at(int r, int g, int b) {
+  return [=](const uint8_t *o, size_t i) {
+    return std::array<int, 3>{o[4 * i + r], o[4 * i + g], o[4 * i + b]};
+  };
+}
+Reader fields_at(int r, int g, int b) {
+  return [=](const uint8_t *o, size_t i) {
+    uint32_t v;
+    std::memcpy(&v, o + 4 * i, 4);
+    return std::array<int, 3>{static_cast<int>(v >> r & 1023), static_cast<int>(v >> g & 1023),
+                              static_cast<int>(v >> b & 1023)};
+  };
+}
+
+bool ten_bit(int src) { return src == TAVO_VL_I010 || src == TAVO_VL_P010; }
+
 void tavo_job(benchmark::State &state, int src, int dst, int matrix, bool full) {
-  Frame f(src == TAVO_VL_I010 ? 10 : 8);
+  Frame f(ten_bit(src) ? 10 : 8);
   const tavo_vcolor c = {matrix, full ? TAVO_RANGE_FULL : TAVO_RANGE_LIMITED, TAVO_CHROMA_NEAREST};
   const tavo_fn_video fn = tavo_video_get_fn(src, dst, &c, nullptr);
-  const bool ten = f.bits == 10;
-  const void *planes[3] = {ten ? static_cast<const void *>(f.y.data()) : f.y8.data(),
-                           ten ? static_cast<const void *>(f.u.data()) : f.u8.data(),
-                           ten ? static_cast<const void *>(f.v.data()) : f.v8.data()};
-  const int b = ten ? 2 : 1, pitch[3] = {kW * b, kW / 2 * b, kW / 2 * b};
+  const void *planes[3] = {f.y8.data(), f.u8.data(), f.v8.data()};
+  int pitch[3] = {kW, kW / 2, kW / 2};
+  switch (src) {
+    case TAVO_VL_NV12:
+    case TAVO_VL_NV21:
+      planes[1] = src == TAVO_VL_NV12 ? f.uv8.data() : f.vu8.data();
+      pitch[1] = kW;
+      break;
+    case TAVO_VL_I010:
+      planes[0] = f.y.data(), planes[1] = f.u.data(), planes[2] = f.v.data();
+      pitch[0] = 2 * kW, pitch[1] = pitch[2] = kW;
+      break;
+    case TAVO_VL_P010:
+      planes[0] = f.yp.data(), planes[1] = f.uvp.data();
+      pitch[0] = pitch[1] = 2 * kW;
+      break;
+  }
   void *const out[3] = {f.out.data(), nullptr, nullptr};
   const int opitch[3] = {4 * kW, 0, 0};
   for (auto _ : state) {
@@ -102,16 +145,11 @@ void tavo_job(benchmark::State &state, int src, int dst, int matrix, bool full) 
   }
   state.SetItemsProcessed(state.iterations() * kW * kH);
   if (dst == TAVO_VL_RGBA1010102)
-    accuracy(state, f, matrix, full, 10, [](const uint8_t *o, size_t i) {
-      uint32_t v;
-      std::memcpy(&v, o + 4 * i, 4);
-      return std::array<int, 3>{static_cast<int>(v & 1023), static_cast<int>(v >> 10 & 1023),
-                                static_cast<int>(v >> 20 & 1023)};
-    });
+    accuracy(state, f, matrix, full, 10, fields_at(0, 10, 20));
+  else if (dst == TAVO_VL_BGRA8888)
+    accuracy(state, f, matrix, full, 8, bytes_at(2, 1, 0));
   else
-    accuracy(state, f, matrix, full, 8, [](const uint8_t *o, size_t i) {
-      return std::array<int, 3>{o[4 * i], o[4 * i + 1], o[4 * i + 2]};
-    });
+    accuracy(state, f, matrix, full, 8, bytes_at(0, 1, 2));
 }
 
 #if TAVO_BENCH_LIBYUV
@@ -123,45 +161,61 @@ const libyuv::YuvConstants *constants(int matrix, bool full) {
   return full ? fulls[matrix] : limited[matrix];
 }
 
-void libyuv_job(benchmark::State &state, bool ten, bool ar30, int matrix, bool full) {
-  Frame f(ten ? 10 : 8);
+// libyuv's call for the same job: src the tavo layout, ar30 its 10-bit destination.
+void libyuv_job(benchmark::State &state, int src, bool ar30, int matrix, bool full) {
+  Frame f(ten_bit(src) ? 10 : 8);
   const libyuv::YuvConstants *k = constants(matrix, full);
+  uint8_t *const o = f.out.data();
   for (auto _ : state) {
-    if (!ten)
-      libyuv::I420ToARGBMatrix(f.y8.data(), kW, f.u8.data(), kW / 2, f.v8.data(), kW / 2,
-                               f.out.data(), 4 * kW, k, kW, kH);
-    else if (ar30)
-      libyuv::I010ToAR30Matrix(f.y.data(), kW, f.u.data(), kW / 2, f.v.data(), kW / 2, f.out.data(),
-                               4 * kW, k, kW, kH);
-    else
-      libyuv::I010ToARGBMatrix(f.y.data(), kW, f.u.data(), kW / 2, f.v.data(), kW / 2, f.out.data(),
-                               4 * kW, k, kW, kH);
+    switch (src) {
+      case TAVO_VL_I420:
+        libyuv::I420ToARGBMatrix(f.y8.data(), kW, f.u8.data(), kW / 2, f.v8.data(), kW / 2, o,
+                                 4 * kW, k, kW, kH);
+        break;
+      case TAVO_VL_NV12:
+        libyuv::NV12ToARGBMatrix(f.y8.data(), kW, f.uv8.data(), kW, o, 4 * kW, k, kW, kH);
+        break;
+      case TAVO_VL_NV21:
+        libyuv::NV21ToARGBMatrix(f.y8.data(), kW, f.vu8.data(), kW, o, 4 * kW, k, kW, kH);
+        break;
+      case TAVO_VL_I010:
+        if (ar30)
+          libyuv::I010ToAR30Matrix(f.y.data(), kW, f.u.data(), kW / 2, f.v.data(), kW / 2, o,
+                                   4 * kW, k, kW, kH);
+        else
+          libyuv::I010ToARGBMatrix(f.y.data(), kW, f.u.data(), kW / 2, f.v.data(), kW / 2, o,
+                                   4 * kW, k, kW, kH);
+        break;
+      default:  // P010
+        if (ar30)
+          libyuv::P010ToAR30Matrix(f.yp.data(), kW, f.uvp.data(), kW, o, 4 * kW, k, kW, kH);
+        else
+          libyuv::P010ToARGBMatrix(f.yp.data(), kW, f.uvp.data(), kW, o, 4 * kW, k, kW, kH);
+        break;
+    }
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kW * kH);
   if (ar30)
-    accuracy(state, f, matrix, full, 10, [](const uint8_t *o, size_t i) {
-      uint32_t v;
-      std::memcpy(&v, o + 4 * i, 4);
-      return std::array<int, 3>{static_cast<int>(v >> 20 & 1023), static_cast<int>(v >> 10 & 1023),
-                                static_cast<int>(v & 1023)};
-    });
+    accuracy(state, f, matrix, full, 10, fields_at(20, 10, 0));
   else
-    accuracy(state, f, matrix, full, 8, [](const uint8_t *o, size_t i) {
-      return std::array<int, 3>{o[4 * i + 2], o[4 * i + 1], o[4 * i]};
-    });
+    accuracy(state, f, matrix, full, 8, bytes_at(2, 1, 0));
 }
 #endif
 
 int register_all() {
   struct Job {
-    const char *name;
+    const char *name, *peer;
     int src, dst;
-    bool ten, ar30;
   };
-  const Job jobs[] = {{"i420_to_rgba8888", TAVO_VL_I420, TAVO_VL_RGBA8888, false, false},
-                      {"i010_to_rgba8888", TAVO_VL_I010, TAVO_VL_RGBA8888, true, false},
-                      {"i010_to_rgba1010102", TAVO_VL_I010, TAVO_VL_RGBA1010102, true, true}};
+  const Job jobs[] = {
+      {"i420_to_bgra8888", "I420ToARGBMatrix", TAVO_VL_I420, TAVO_VL_BGRA8888},
+      {"nv12_to_bgra8888", "NV12ToARGBMatrix", TAVO_VL_NV12, TAVO_VL_BGRA8888},
+      {"nv21_to_bgra8888", "NV21ToARGBMatrix", TAVO_VL_NV21, TAVO_VL_BGRA8888},
+      {"i010_to_bgra8888", "I010ToARGBMatrix", TAVO_VL_I010, TAVO_VL_BGRA8888},
+      {"i010_to_rgba1010102", "I010ToAR30Matrix", TAVO_VL_I010, TAVO_VL_RGBA1010102},
+      {"p010_to_bgra8888", "P010ToARGBMatrix", TAVO_VL_P010, TAVO_VL_BGRA8888},
+      {"p010_to_rgba1010102", "P010ToAR30Matrix", TAVO_VL_P010, TAVO_VL_RGBA1010102}};
   for (const Job &j : jobs)
     for (int m = 0; m < 3; m++)
       for (bool full : {false, true}) {
@@ -170,12 +224,10 @@ int register_all() {
             ("tavo/" + std::string(j.name) + desc).c_str(),
             [=](benchmark::State &s) { tavo_job(s, j.src, j.dst, m, full); });
 #if TAVO_BENCH_LIBYUV
-        const char *peer = !j.ten   ? "I420ToARGBMatrix"
-                           : j.ar30 ? "I010ToAR30Matrix"
-                                    : "I010ToARGBMatrix";
+        const bool ar30 = j.dst == TAVO_VL_RGBA1010102;
         benchmark::RegisterBenchmark(
-            ("libyuv/" + std::string(peer) + desc).c_str(),
-            [=](benchmark::State &s) { libyuv_job(s, j.ten, j.ar30, m, full); });
+            ("libyuv/" + std::string(j.peer) + desc).c_str(),
+            [=](benchmark::State &s) { libyuv_job(s, j.src, ar30, m, full); });
 #endif
       }
   return 0;
