@@ -10,43 +10,12 @@
 #include "base/common.h"
 #include "tavo/video.h"
 #include "video/matrix.h"
+#include "video/to_rgb_coeffs.h"
 
 namespace tavo::video::neon::rgb {
 
 // ---- The colour description in the lanes of one vector ------------------------
-// The coefficients, derived exactly as the reference derives them from the formula
-// of tavo/video.h.
-struct Derived {
-  int cy, crv, cgu, cgv, cbu;
-};
-constexpr int round_pos(double x) { return static_cast<int>(x + 0.5); }
-constexpr Derived derive(const Matrix &m, bool full, int in_bits, int out_bits) {
-  const double kr = m.kr / 10000.0, kb = m.kb / 10000.0, kg = 1 - kr - kb;
-  const int scale = 1 << (in_bits - 8);
-  const double out_max = (1 << out_bits) - 1, in_max = (1 << in_bits) - 1;
-  const double ys = out_max / (full ? in_max : 219.0 * scale);
-  const double cs = out_max / (full ? in_max : 224.0 * scale);
-  const double one = static_cast<double>(1 << (in_bits == 8 ? 16 : 18)), c8 = one / 8;
-  return {round_pos(ys * one), round_pos(cs * 2 * (1 - kr) * c8),
-          round_pos(cs * 2 * (1 - kb) * kb / kg * c8), round_pos(cs * 2 * (1 - kr) * kr / kg * c8),
-          round_pos(cs * 2 * (1 - kb) * c8)};
-}
-// Per matrix, range (limited, full) and depth pair (8 to 8, 10 to 8, 10 to 10).
-struct DerivedTable {
-  Derived d[3][2][3];
-};
-constexpr DerivedTable make_table() {
-  DerivedTable t{};
-  for (int mi = 0; mi < 3; mi++)
-    for (int r = 0; r < 2; r++) {
-      t.d[mi][r][0] = derive(kMatrices[mi], r == 1, 8, 8);
-      t.d[mi][r][1] = derive(kMatrices[mi], r == 1, 10, 8);
-      t.d[mi][r][2] = derive(kMatrices[mi], r == 1, 10, 10);
-    }
-  return t;
-}
-constexpr DerivedTable kDerived = make_table();
-
+// The coefficients are those of to_rgb_coeffs.h, the reference's table.
 // The channels are X, G and Z in the order of the store (X is red or blue). Z comes
 // from the chroma stream p, X from the stream q, green from both; (p, q) is (U, V)
 // when X is red and (V, U) when it is blue.
@@ -61,9 +30,9 @@ struct Params {
 };
 
 inline Params make_params(const tavo_vcolor &c, int in_bits, int out_bits, bool x_is_b, bool swap) {
-  const Derived d = kDerived.d[c.matrix][c.range == TAVO_RANGE_FULL][in_bits == 8    ? 0
-                                                                     : out_bits == 8 ? 1
-                                                                                     : 2];
+  const Coeffs d = kCoeffs.c[c.matrix][c.range == TAVO_RANGE_FULL][in_bits == 8    ? 0
+                                                                   : out_bits == 8 ? 1
+                                                                                   : 2];
   Params p{};
   p.k = static_cast<int16_t>((d.cy + 32768) >> 16);
   p.yo = static_cast<int16_t>(c.range == TAVO_RANGE_FULL ? 0 : 16 << (in_bits - 8));
