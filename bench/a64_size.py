@@ -6,7 +6,9 @@ functions and tables (nm's symbol sizes) grouped by namespace (tavo::csc::neon,
 tavo::csc::ref, ...) and by source file (from the library's object files). Uses the
 binutils of the build's target (aarch64-linux-gnu-* for an AArch64 build, else the host's).
 """
-import glob, os, re, subprocess, sys, tempfile
+import glob, os, re, signal, subprocess, sys, tempfile
+
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/aarch64")
 lib = os.path.realpath(os.path.join(build, "libtavo.so"))
@@ -35,11 +37,14 @@ print("  " + ", ".join("%s %s KiB" % (s, kib(sections[s])) for s in
                        (".text", ".rodata", ".eh_frame", ".eh_frame_hdr", ".data.rel.ro",
                         ".dynsym", ".dynstr") if s in sections))
 
-# Symbols of the .so: (mangled, size, kind text/data), sized ones only.
-syms = []
+# Symbols of the .so: (mangled, size, kind text/data), sized ones only, each address once
+# (GCC's .localalias names and folded functions share theirs).
+syms, seen = [], set()
 for line in run(tool("nm"), "-S", "--size-sort", lib).splitlines():
     f = line.split()
-    if len(f) == 4: syms.append((f[3], int(f[1], 16), "text" if f[2] in "tTwW" else "data"))
+    if len(f) == 4 and f[0] not in seen:
+        seen.add(f[0])
+        syms.append((f[3], int(f[1], 16), "text" if f[2] in "tTwW" else "data"))
 names = [s[0] for s in syms]
 demangled = subprocess.run([tool("c++filt")], input="\n".join(names), capture_output=True,
                            text=True, check=True).stdout.splitlines()
@@ -63,7 +68,13 @@ def namespace(dm):
             else: word += c
     parts = [p for p in (word or dm).split("::") if p and p != "(anonymous namespace)"]
     parts = [p for p in parts[:-1] if re.match(r"^[a-z_0-9]+$", p)][:3]
-    return "::".join(parts) or "(global)"
+    ns = "::".join(parts) or "(global)"
+    # The shared templates of tavo::common, by the family that instantiates them.
+    if ns.startswith("tavo::common"):
+        user = [m for m in re.findall(r"tavo::[a-z_0-9]+::[a-z_0-9]+", dm)
+                if not m.startswith("tavo::common")]
+        if user: ns += " for " + user[0]
+    return ns
 
 objs = {}
 objdir = os.path.join(build, "CMakeFiles", "tavo_objects.dir")
