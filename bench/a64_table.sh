@@ -12,6 +12,11 @@
 # whole run, which the difference of the two runs reduces to the calls alone.
 # The ratio columns of a row of ours are ours / the peer's of the same job (below 1:
 # ours is cheaper). --only keeps the jobs whose "family job" matches REGEX.
+# The instruction counts are exact; the cycles also depend on where the code lies:
+# qemu ends a block at every 4 KiB page boundary, and a loop that straddles one is
+# priced as two blocks, each as if it ran back to back. A change anywhere in the
+# program can move a kernel's loop across a boundary and its estimate by a few percent
+# (more for a short loop) with no change of its code: compare the instructions first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/aarch64
