@@ -2,6 +2,7 @@
 # AArch64 instructions and estimated core cycles of one call of each kernel that has a
 # peer or matters, ours beside the peer's, from the instruction-count drivers:
 #   bench/a64_table.sh [--no-build] [--build DIR] [--only REGEX] [-j N] [--tools DIR]
+#                      [--cover C]
 # builds the aarch64 preset (unless --no-build; DIR defaults to build/aarch64), then
 # for every job runs the driver under a64-cycles with two repetition counts N0 < N1
 # and prints (run(N1) - run(N0)) / (N1 - N0): the cost of one call, the driver's
@@ -12,6 +13,10 @@
 # whole run, which the difference of the two runs reduces to the calls alone.
 # The ratio columns of a row of ours are ours / the peer's of the same job (below 1:
 # ours is cheaper). --only keeps the jobs whose "family job" matches REGEX.
+# a64-cycles prices the blocks that make up the first C (--cover, 0.999 here) of a
+# region's instructions and scales the sum to the rest: a driver measured whole spends
+# most of its instructions setting up, and a smaller C can leave a kernel's own short
+# blocks out (the tool's 0.995 misses a quarter of some conversion loops).
 # The instruction counts are exact; the cycles also depend on where the code lies:
 # qemu ends a block at every 4 KiB page boundary, and a loop that straddles one is
 # priced as two blocks, each as if it ran back to back. A change anywhere in the
@@ -21,7 +26,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/aarch64
 tools=${A64_TOOLS:-/work/shared/tools}
-do_build=1 only="" par=6
+do_build=1 only="" par=6 cover=0.999
 while [[ $# -gt 0 ]]; do
   case $1 in
     --no-build) do_build=0 ;;
@@ -29,7 +34,8 @@ while [[ $# -gt 0 ]]; do
     --only) only=$2; shift ;;
     -j) par=$2; shift ;;
     --tools) tools=$2; shift ;;
-    *) echo "usage: $0 [--no-build] [--build DIR] [--only REGEX] [-j N] [--tools DIR]" >&2; exit 2 ;;
+    --cover) cover=$2; shift ;;
+    *) echo "usage: $0 [--no-build] [--build DIR] [--only REGEX] [-j N] [--tools DIR] [--cover C]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -114,7 +120,7 @@ while IFS=$'\t' read -r job side; do [[ $side == libyuv ]] && peer_rsz[$job]=1; 
 
 # One a64-cycles run: "instructions a55 a57 m1" summed over the regions ('-' if none).
 cycles_of() {
-  "$tools/a64-cycles" "$@" | awk 'NR > 1 { for (i = 2; i <= 5; i++) s[i] += $i; n++ }
+  "$tools/a64-cycles" --cover "$cover" "$@" | awk 'NR > 1 { for (i = 2; i <= 5; i++) s[i] += $i; n++ }
     END { if (!n) print "-"; else printf "%.3f %.3f %.3f %.3f\n", s[2], s[3], s[4], s[5] }'
 }
 measure() {  # N0 N1 PROG ARGS... -> per call "instructions a55 a57 m1"
@@ -131,7 +137,7 @@ measure() {  # N0 N1 PROG ARGS... -> per call "instructions a55 a57 m1"
     for (i = 1; i <= 4; i++) printf "%s%.1f", (i > 1 ? " " : ""), (y[i] - x[i]) / d; print "" }'
 }
 export -f measure cycles_of
-export tools work
+export tools work cover
 
 jobs | if [[ -n $only ]]; then awk -F'|' -v re="$only" '($1 " " $2) ~ re'; else cat; fi >"$work/jobs"
 # The plugin is built on the first use: once, before the parallel runs.
