@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include "tavo/bitstream.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char **argv) {
     ue = call_only;
   uint32_t sum = 0;
   tavo_bsr r;
+  prctl(0x54415630, 1, 1);  // the region that a64-icount and a64-cycles count
   for (long pass = 0; pass < n / kCodes; pass++) {
     tavo_bsr_init(&r, buf, size, nullptr);
     if (ue == tavo_bsr_read_ue) {
@@ -127,6 +129,7 @@ int main(int argc, char **argv) {
       return 2;
     }
   }
+  prctl(0x54415630, 1, 0);
   printf("%u\n", sum);
   free(widths);
   free(buf);

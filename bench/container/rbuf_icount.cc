@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include <vector>
 
@@ -29,6 +30,7 @@ int main(int argc, char **argv) {
   std::vector<unsigned char> src(static_cast<size_t>(chunk), 0x5A), mid(src.size()),
       dst(src.size());
   unsigned sum = 0;
+  prctl(0x54415630, 1, 1);  // the region that a64-icount and a64-cycles count
   for (long i = 0; i < n; i++) {
     if (ring) {
       sum += static_cast<unsigned>(tavo_rbuf_put(rb, src.data(), chunk));
@@ -40,6 +42,7 @@ int main(int argc, char **argv) {
       __asm__ volatile("" ::: "memory");
     }
   }
+  prctl(0x54415630, 1, 0);
   tavo_rbuf_delete(rb);
   printf("%u\n", sum + dst[0]);
   return 0;

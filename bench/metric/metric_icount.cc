@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include "metric/kernel_list.h"
 #include "tavo/metric.h"
@@ -135,6 +136,7 @@ int main(int argc, char **argv) {
   Diff volatile diff = e->diff;
   DiffAny volatile diff_any = e->diff_any;
   unsigned sum = 0;
+  prctl(0x54415630, 1, 1);  // the region that a64-icount and a64-cycles count
   for (long i = 0; i < n; i++) {
     if (e->fixed)
       sum += static_cast<unsigned>(fixed(a, b, kStride, kStride));
@@ -147,6 +149,7 @@ int main(int argc, char **argv) {
     else
       diff_any(e->w, e->h, a, b, kStride, kStride, kStride, g_diff);
   }
+  prctl(0x54415630, 1, 0);
   printf("%u %d\n", sum, g_diff[5]);
   return 0;
 }

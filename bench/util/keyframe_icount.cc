@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include "packets.h"
 #include "tavo/util.h"
@@ -27,9 +28,11 @@ int main(int argc, char **argv) {
   }
   const int passes = atoi(argv[3]);
   int keys = 0;
+  prctl(0x54415630, 1, 1);  // the region that a64-icount and a64-cycles count
   for (int i = 0; i < passes; i++)
     for (const auto &p : clip.packets)
       keys += tavo_is_vkeyfrm(clip.mt, p.data(), static_cast<int>(p.size()));
+  prctl(0x54415630, 1, 0);
   fprintf(stderr, "%s: %zu packets, %zu bytes\n", argv[1], clip.packets.size(), clip.bytes);
   printf("%d\n", keys);
   return 0;
