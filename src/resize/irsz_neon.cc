@@ -133,16 +133,47 @@ struct RowBlocks {
     uniform_block<P>(w, top + xl, bot + xl, out + il);
     uniform_block<P>(wo, o.top + xl, o.bot + xl, o.out + il);
   }
+  // The kBytes registers of one uniform block. Runs of 4-byte pixels that advance
+  // two pixels per output (reductions near 2:1) take each step of the sums across
+  // the registers:
+  // a sum is a chain of four dependent multiply-adds, and interleaving the
+  // registers' chains keeps an in-order core issuing instead of waiting on each
+  // product in turn; a row's taps are loaded just before their products, which
+  // keeps fewer of them live. The other runs measured no better that way.
   template <class P>
   static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,
                                         uint8_t *o) {
-    TAVO_UNROLL
-    for (int q = 0; q < F::kBytes; q++) {
-      const int offset = 16 * P::kAdv * q;
-      vst1q_u8(o + 16 * q, run_sums(P::template load<F::kBytes>(t + offset),
-                                    P::template load<F::kBytes>(d + offset), w));
+    constexpr int Q = F::kBytes;
+    if constexpr (P::kAdv != 2 || Q == 1) {
+      TAVO_UNROLL
+      for (int q = 0; q < Q; q++) {
+        const int offset = 16 * P::kAdv * q;
+        vst1q_u8(o + 16 * q, run_sums(P::template load<F::kBytes>(t + offset),
+                                      P::template load<F::kBytes>(d + offset), w));
+      }
+      return;
     }
+    uint16x8_t lo[Q], hi[Q];
+    TAVO_UNROLL
+    for (int q = 0; q < Q; q++) {
+      const uint8x16x2_t x = P::template load<F::kBytes>(t + 16 * P::kAdv * q);
+      lo[q] = vmull_u8(vget_low_u8(x.val[0]), vget_low_u8(w[0]));
+      hi[q] = vmull_high_u8(x.val[0], w[0]);
+      lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[1]));
+      hi[q] = vmlal_high_u8(hi[q], x.val[1], w[1]);
+    }
+    TAVO_UNROLL
+    for (int q = 0; q < Q; q++) {
+      const uint8x16x2_t x = P::template load<F::kBytes>(d + 16 * P::kAdv * q);
+      lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[0]), vget_low_u8(w[2]));
+      hi[q] = vmlal_high_u8(hi[q], x.val[0], w[2]);
+      lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[3]));
+      hi[q] = vmlal_high_u8(hi[q], x.val[1], w[3]);
+    }
+    TAVO_UNROLL
+    for (int q = 0; q < Q; q++) vst1q_u8(o + 16 * q, narrow(uint16x8x2_t{{lo[q], hi[q]}}));
   }
+
   // A gathered block. A gray window is loaded as it lies, so its registers are
   // consecutive as multi-register table lookups want them; the channel registers of
   // the other layouts come from separate de-interleaving loads and are looked up one
