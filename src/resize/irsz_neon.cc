@@ -102,49 +102,78 @@ struct RowBlocks {
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
+  // The row's vertical phase is 0 (so the lower row has weight 0), known where the
+  // weight column is the library's own.
+  bool flat;
+  // Runs of 4-byte pixels that advance two pixels per output (reductions near 2:1)
+  // leave out the lower row on rows whose vertical phase is 0 (flat): its weights
+  // are 0 there, so the sums are the same, and the multiply-adds are most of the
+  // work. (Leaving out the second taps at a horizontal phase of 0 as well measured
+  // slower: the test on the run's weights costs more than it saves.)
+  template <class P>
+  static constexpr bool kSkips = P::kAdv == 2 && F::kBytes == 4;
+
   // The uniform blocks of a run (see Segment), 16 bytes at a time: 16 / kBytes
   // outputs of whole pixels.
   template <class P>
-  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last, int i_last) {
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last,
+                           int i_last) const {
+    if (kSkips<P> && flat) return uniform_with<P, false>(w, x, i0, blocks, x_last, i_last);
+    uniform_with<P, true>(w, x, i0, blocks, x_last, i_last);
+  }
+  template <class P, bool kBottom>
+  TAVO_INLINE void uniform_with(const uint8x16_t *w, int x, int i0, int blocks, int x_last,
+                                int i_last) const {
     static_assert(F::kBytes == F::kOut, "interleaved results only where pixels keep their size");
     const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
     uint8_t *o = out + i0 * F::kOut;
     for (int k = 0; k < blocks; k++) {
-      uniform_block<P>(w, t, d, o);
+      uniform_block<P, kBottom>(w, t, d, o);
       t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
     }
-    uniform_block<P>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes, out + i_last * F::kOut);
+    uniform_block<P, kBottom>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes,
+                              out + i_last * F::kOut);
   }
-  // The same on this row and on row o, whose weights are wo.
+  // The same on this row and on row o, whose weights are wo; a flat row beside one
+  // that is not goes on its own.
   template <class P>
   TAVO_INLINE void uniform2(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo, int x,
-                            int i0, int blocks, int x_last, int i_last) {
+                            int i0, int blocks, int x_last, int i_last) const {
+    if (kSkips<P> && (flat || o.flat)) {
+      if (flat && o.flat) return uniform2_with<P, false>(w, o, wo, x, i0, blocks, x_last, i_last);
+      uniform<P>(w, x, i0, blocks, x_last, i_last);
+      return o.uniform<P>(wo, x, i0, blocks, x_last, i_last);
+    }
+    uniform2_with<P, true>(w, o, wo, x, i0, blocks, x_last, i_last);
+  }
+  template <class P, bool kBottom>
+  TAVO_INLINE void uniform2_with(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo,
+                                 int x, int i0, int blocks, int x_last, int i_last) const {
     constexpr int kStep = 16 * P::kAdv * F::kBytes;
     const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
     const uint8_t *ot = o.top + x * F::kBytes, *od = o.bot + x * F::kBytes;
     uint8_t *p = out + i0 * F::kOut, *op = o.out + i0 * F::kOut;
     for (int k = 0; k < blocks; k++) {
-      uniform_block<P>(w, t, d, p);
-      uniform_block<P>(wo, ot, od, op);
+      uniform_block<P, kBottom>(w, t, d, p);
+      uniform_block<P, kBottom>(wo, ot, od, op);
       t += kStep, d += kStep, ot += kStep, od += kStep;
       p += 16 * F::kOut, op += 16 * F::kOut;
     }
     const ptrdiff_t xl = x_last * F::kBytes, il = i_last * F::kOut;
-    uniform_block<P>(w, top + xl, bot + xl, out + il);
-    uniform_block<P>(wo, o.top + xl, o.bot + xl, o.out + il);
+    uniform_block<P, kBottom>(w, top + xl, bot + xl, out + il);
+    uniform_block<P, kBottom>(wo, o.top + xl, o.bot + xl, o.out + il);
   }
-  // The kBytes registers of one uniform block. Runs of 4-byte pixels that advance
-  // two pixels per output (reductions near 2:1) take each step of the sums across
-  // the registers:
-  // a sum is a chain of four dependent multiply-adds, and interleaving the
-  // registers' chains keeps an in-order core issuing instead of waiting on each
-  // product in turn; a row's taps are loaded just before their products, which
-  // keeps fewer of them live. The other runs measured no better that way.
-  template <class P>
+  // The kBytes registers of one uniform block. Where runs skip taps (kSkips), each
+  // step of the sums is taken across the registers: a sum is a chain of up to four
+  // dependent multiply-adds, and interleaving the registers' chains keeps an
+  // in-order core issuing instead of waiting on each product in turn; a row's taps
+  // are loaded just before their products, which keeps fewer of them live. The
+  // other runs measured no better that way.
+  template <class P, bool kBottom>
   static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,
                                         uint8_t *o) {
     constexpr int Q = F::kBytes;
-    if constexpr (P::kAdv != 2 || Q == 1) {
+    if constexpr (!kSkips<P>) {
       TAVO_UNROLL
       for (int q = 0; q < Q; q++) {
         const int offset = 16 * P::kAdv * q;
@@ -162,16 +191,24 @@ struct RowBlocks {
       lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[1]));
       hi[q] = vmlal_high_u8(hi[q], x.val[1], w[1]);
     }
+    if constexpr (kBottom) {
+      TAVO_UNROLL
+      for (int q = 0; q < Q; q++) {
+        const uint8x16x2_t x = P::template load<F::kBytes>(d + 16 * P::kAdv * q);
+        lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[0]), vget_low_u8(w[2]));
+        hi[q] = vmlal_high_u8(hi[q], x.val[0], w[2]);
+        lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[3]));
+        hi[q] = vmlal_high_u8(hi[q], x.val[1], w[3]);
+      }
+    }
+    // Each half narrowed on its own and stored as 8 bytes: the second half's
+    // narrowing into the upper lanes would take the multiplier's pipeline on some
+    // cores.
     TAVO_UNROLL
     for (int q = 0; q < Q; q++) {
-      const uint8x16x2_t x = P::template load<F::kBytes>(d + 16 * P::kAdv * q);
-      lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[0]), vget_low_u8(w[2]));
-      hi[q] = vmlal_high_u8(hi[q], x.val[0], w[2]);
-      lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[3]));
-      hi[q] = vmlal_high_u8(hi[q], x.val[1], w[3]);
+      vst1_u8(o + 16 * q, vshrn_n_u16(lo[q], 6));
+      vst1_u8(o + 16 * q + 8, vshrn_n_u16(hi[q], 6));
     }
-    TAVO_UNROLL
-    for (int q = 0; q < Q; q++) vst1q_u8(o + 16 * q, narrow(uint16x8x2_t{{lo[q], hi[q]}}));
   }
 
   // A gathered block. A gray window is loaded as it lies, so its registers are
@@ -210,8 +247,9 @@ struct PictureRows {
   TAVO_INLINE RowBlocks<F> row(int j) const {
     const uint32_t v = static_cast<uint32_t>(j) * static_cast<uint32_t>(ay.step);
     const ptrdiff_t y = sample_of(v, ay.shift);
+    const int b = phase_of(v);
     return RowBlocks<F>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
-                        kWeights.w + 4 * phase_of(v)};
+                        kWeights.w + 4 * b, b == 0};
   }
 };
 
@@ -230,7 +268,7 @@ TAVO_INLINE void line(const void *const src[2], const unsigned char *wt, int w, 
   picture(c, 1,
           OneRow<F>{RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
                                  static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst),
-                                 wt}});
+                                 wt, false}});
 }
 
 template <class F, LineFn kRef>
