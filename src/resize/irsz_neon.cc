@@ -102,14 +102,16 @@ struct RowBlocks {
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
-  // The row's vertical phase is 0 (so the lower row has weight 0), known where the
-  // weight column is the library's own.
-  bool flat;
   // Runs of 4-byte pixels that advance two pixels per output (reductions near 2:1)
-  // leave out the lower row on rows whose vertical phase is 0 (flat): its weights
+  // leave out the lower row on rows whose vertical phase is 0 (flat()): its weights
   // are 0 there, so the sums are the same, and the multiply-adds are most of the
   // work. (Leaving out the second taps at a horizontal phase of 0 as well measured
   // slower: the test on the run's weights costs more than it saves.)
+  //
+  // A row of vertical phase 0 has the first weight column of this unit's table.
+  // Line mode's columns come from the caller and never compare equal, which costs it
+  // only the skip.
+  TAVO_INLINE bool flat() const { return wt == kWeights.w; }
   template <class P>
   static constexpr bool kSkips = P::kAdv == 2 && F::kBytes == 4;
 
@@ -118,7 +120,7 @@ struct RowBlocks {
   template <class P>
   TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last,
                            int i_last) const {
-    if (kSkips<P> && flat) return uniform_with<P, false>(w, x, i0, blocks, x_last, i_last);
+    if (kSkips<P> && flat()) return uniform_with<P, false>(w, x, i0, blocks, x_last, i_last);
     uniform_with<P, true>(w, x, i0, blocks, x_last, i_last);
   }
   template <class P, bool kBottom>
@@ -139,8 +141,9 @@ struct RowBlocks {
   template <class P>
   TAVO_INLINE void uniform2(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo, int x,
                             int i0, int blocks, int x_last, int i_last) const {
-    if (kSkips<P> && (flat || o.flat)) {
-      if (flat && o.flat) return uniform2_with<P, false>(w, o, wo, x, i0, blocks, x_last, i_last);
+    if (kSkips<P> && (flat() || o.flat())) {
+      if (flat() && o.flat())
+        return uniform2_with<P, false>(w, o, wo, x, i0, blocks, x_last, i_last);
       uniform<P>(w, x, i0, blocks, x_last, i_last);
       return o.uniform<P>(wo, x, i0, blocks, x_last, i_last);
     }
@@ -247,9 +250,8 @@ struct PictureRows {
   TAVO_INLINE RowBlocks<F> row(int j) const {
     const uint32_t v = static_cast<uint32_t>(j) * static_cast<uint32_t>(ay.step);
     const ptrdiff_t y = sample_of(v, ay.shift);
-    const int b = phase_of(v);
     return RowBlocks<F>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
-                        kWeights.w + 4 * b, b == 0};
+                        kWeights.w + 4 * phase_of(v)};
   }
 };
 
@@ -268,7 +270,7 @@ TAVO_INLINE void line(const void *const src[2], const unsigned char *wt, int w, 
   picture(c, 1,
           OneRow<F>{RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
                                  static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst),
-                                 wt, false}});
+                                 wt}});
 }
 
 template <class F, LineFn kRef>
