@@ -96,7 +96,8 @@ struct Rgb565 {
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { store565(p, s); }
 };
 
-template <class F>
+// kPicture: rows of a whole picture, whose weight columns are this unit's table.
+template <class F, bool kPicture>
 struct RowBlocks {
   static constexpr bool kRuns = F::kRuns, kPairs = true;
   const uint8_t *top, *bot;
@@ -108,12 +109,11 @@ struct RowBlocks {
   // work. (Leaving out the second taps at a horizontal phase of 0 as well measured
   // slower: the test on the run's weights costs more than it saves.)
   //
-  // A row of vertical phase 0 has the first weight column of this unit's table.
-  // Line mode's columns come from the caller and never compare equal, which costs it
-  // only the skip.
+  // A picture's row of vertical phase 0 has the first weight column of this unit's
+  // table. Line mode's columns come from the caller: it keeps every tap.
   TAVO_INLINE bool flat() const { return wt == kWeights.w; }
   template <class P>
-  static constexpr bool kSkips = P::kAdv == 2 && F::kBytes == 4;
+  static constexpr bool kSkips = kPicture &&P::kAdv == 2 && F::kBytes == 4;
 
   // The uniform blocks of a run (see Segment), 16 bytes at a time: 16 / kBytes
   // outputs of whole pixels.
@@ -247,19 +247,19 @@ struct PictureRows {
   ptrdiff_t s_src, s_dst;
   uint8_t *dst;
   Axis ay;
-  TAVO_INLINE RowBlocks<F> row(int j) const {
+  TAVO_INLINE RowBlocks<F, true> row(int j) const {
     const uint32_t v = static_cast<uint32_t>(j) * static_cast<uint32_t>(ay.step);
     const ptrdiff_t y = sample_of(v, ay.shift);
-    return RowBlocks<F>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
-                        kWeights.w + 4 * phase_of(v)};
+    return RowBlocks<F, true>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
+                              kWeights.w + 4 * phase_of(v)};
   }
 };
 
 // One given row.
 template <class F>
 struct OneRow {
-  RowBlocks<F> fn;
-  TAVO_INLINE RowBlocks<F> row(int) const { return fn; }
+  RowBlocks<F, false> fn;
+  TAVO_INLINE RowBlocks<F, false> row(int) const { return fn; }
 };
 
 template <class F, LineFn kRef>
@@ -268,9 +268,9 @@ TAVO_INLINE void line(const void *const src[2], const unsigned char *wt, int w, 
   const Columns c(w, shift, tap, step);
   if (!c.k) return kRef(src, wt, w, shift, tap, step, dst);
   picture(c, 1,
-          OneRow<F>{RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
-                                 static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst),
-                                 wt}});
+          OneRow<F>{RowBlocks<F, false>{static_cast<const uint8_t *>(src[0]),
+                                        static_cast<const uint8_t *>(src[1]),
+                                        static_cast<uint8_t *>(dst), wt}});
 }
 
 template <class F, LineFn kRef>
