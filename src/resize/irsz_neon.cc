@@ -103,17 +103,16 @@ struct RowBlocks {
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
-  // Runs of 4-byte pixels that advance two pixels per output (reductions near 2:1)
-  // leave out the lower row on rows whose vertical phase is 0 (flat()): its weights
-  // are 0 there, so the sums are the same, and the multiply-adds are most of the
-  // work. (Leaving out the second taps at a horizontal phase of 0 as well measured
-  // slower: the test on the run's weights costs more than it saves.)
-  //
-  // A picture's row of vertical phase 0 has the first weight column of this unit's
-  // table. Line mode's columns come from the caller: it keeps every tap.
+  // A picture's runs that advance two pixels per output (reductions near 2:1) leave
+  // out the lower row on rows whose vertical phase is 0 (flat()): its weights are 0
+  // there, so the sums are the same, and the multiply-adds are most of the work.
+  // (Leaving out the second taps at a horizontal phase of 0 as well measured slower:
+  // the test on the run's weights costs more than it saves.) A row of vertical
+  // phase 0 has the first weight column of this unit's table; line mode's columns
+  // come from the caller, and it keeps every tap.
   TAVO_INLINE bool flat() const { return wt == kWeights.w; }
   template <class P>
-  static constexpr bool kSkips = kPicture &&P::kAdv == 2 && F::kBytes == 4;
+  static constexpr bool kSkips = P::kAdv == 2 && kPicture;
 
   // The uniform blocks of a run (see Segment), 16 bytes at a time: 16 / kBytes
   // outputs of whole pixels.
@@ -209,8 +208,12 @@ struct RowBlocks {
     // cores.
     TAVO_UNROLL
     for (int q = 0; q < Q; q++) {
-      vst1_u8(o + 16 * q, vshrn_n_u16(lo[q], 6));
-      vst1_u8(o + 16 * q + 8, vshrn_n_u16(hi[q], 6));
+      if constexpr (Q == 1) {  // gray: one narrowing measured faster
+        vst1q_u8(o, narrow(uint16x8x2_t{{lo[q], hi[q]}}));
+      } else {
+        vst1_u8(o + 16 * q, vshrn_n_u16(lo[q], 6));
+        vst1_u8(o + 16 * q + 8, vshrn_n_u16(hi[q], 6));
+      }
     }
   }
 
