@@ -128,9 +128,20 @@ struct RowBlocks {
     static_assert(F::kBytes == F::kOut, "interleaved results only where pixels keep their size");
     const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
     uint8_t *o = out + i0 * F::kOut;
-    for (int k = 0; k < blocks; k++) {
-      uniform_block<P, kBottom>(w, t, d, o);
-      t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
+    if constexpr (!kPicture && F::kBytes == 1) {
+      // A gray line's blocks two at a time, so that their chains interleave, each
+      // addressed from the run's start, so that no load's address waits on the load
+      // before it. (A picture's rows go in pairs for the same reasons.)
+      ptrdiff_t k = 0;
+      for (; k + 2 <= blocks; k += 2)
+        uniform_block<P, kBottom, 2>(w, t + k * 16 * P::kAdv, d + k * 16 * P::kAdv, o + k * 16);
+      if (k < blocks)
+        uniform_block<P, kBottom>(w, t + k * 16 * P::kAdv, d + k * 16 * P::kAdv, o + k * 16);
+    } else {
+      for (int k = 0; k < blocks; k++) {
+        uniform_block<P, kBottom>(w, t, d, o);
+        t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
+      }
     }
     uniform_block<P, kBottom>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes,
                               out + i_last * F::kOut);
@@ -171,11 +182,11 @@ struct RowBlocks {
   // in-order core issuing instead of waiting on each product in turn; a row's taps
   // are loaded just before their products, which keeps fewer of them live. The
   // other runs measured no better that way.
-  template <class P, bool kBottom>
+  template <class P, bool kBottom, int G = 1>
   static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,
                                         uint8_t *o) {
-    constexpr int Q = F::kBytes;
-    if constexpr (!kSkips<P>) {
+    constexpr int Q = F::kBytes * G;
+    if constexpr (!kSkips<P> && G == 1) {
       TAVO_UNROLL
       for (int q = 0; q < Q; q++) {
         const int offset = 16 * P::kAdv * q;
@@ -208,8 +219,8 @@ struct RowBlocks {
     // cores.
     TAVO_UNROLL
     for (int q = 0; q < Q; q++) {
-      if constexpr (Q == 1) {  // gray: one narrowing measured faster
-        vst1q_u8(o, narrow(uint16x8x2_t{{lo[q], hi[q]}}));
+      if constexpr (F::kBytes == 1) {  // gray: one narrowing measured faster
+        vst1q_u8(o + 16 * q, narrow(uint16x8x2_t{{lo[q], hi[q]}}));
       } else {
         vst1_u8(o + 16 * q, vshrn_n_u16(lo[q], 6));
         vst1_u8(o + 16 * q + 8, vshrn_n_u16(hi[q], 6));
