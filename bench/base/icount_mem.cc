@@ -8,7 +8,7 @@
 // The picture copies take rows of 1024 bytes: mcpy_pic one contiguous picture,
 // mcpy_pic_rows 1024 of 1025-byte strides, mcpy_pic_1000 1000 bytes of 1024-byte
 // destination and 1088-byte source strides; memcpy_rows and memcpy_1000 are the same
-// copies as one memcpy per row.
+// copies as one memcpy per row. memset0, the C library's clearing, is mclr_x64's peer.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -22,7 +22,7 @@ namespace {
 constexpr const char *kKernels[] = {"memset",      "memcpy",        "mset_x128",     "mset_x64",
                                     "mset_x64a",   "mset_x32",      "mset_x32ax4",   "mclr_x64",
                                     "mset16",      "mcpy_pic",      "mcpy_pic_rows", "memcpy_rows",
-                                    "mcpy_pic_16", "mcpy_pic_1000", "memcpy_1000"};
+                                    "mcpy_pic_16", "mcpy_pic_1000", "memcpy_1000",   "memset0"};
 constexpr int kCount = sizeof kKernels / sizeof kKernels[0];
 
 // One call of kernel k (an index into kKernels). The name is looked up before the
@@ -48,6 +48,7 @@ void run(int k, unsigned char *b, const unsigned char *a, int bytes, int rows) {
     case 14:
       for (int y = 0; y < rows; y++) memcpy(b + y * 1024, a + y * 1088, 1000);
       break;
+    case 15: memset(b, 0, bytes); break;
   }
 }
 

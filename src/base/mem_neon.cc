@@ -3,6 +3,7 @@
 // in narrower stores, never past the extent; the rest of a copy repeats bytes of the
 // run's end (copy_run).
 #include <arm_neon.h>
+#include <string.h>
 
 #include "base/mem_neon.h"
 
@@ -14,17 +15,18 @@ namespace {
 // for copies the loads of the next 128 bytes between the stores of the last. The
 // compilers neither form the post-indexed stores from intrinsics nor keep the loads
 // and stores interleaved, and an in-order core stalls on a store of a register whose
-// load has just issued.
+// load has just issued. The loop count is decremented early, where an in-order core
+// issues it beside a store.
 
 // Sets 128 * blocks bytes at p (blocks >= 1) and advances p past them.
 TAVO_INLINE void fill128(unsigned char *&p, uint8x16_t v, size_t blocks) {
   __asm__ volatile(
       "1:\n\t"
       "stp %q[v], %q[v], [%[p], #32]\n\t"
+      "subs %[k], %[k], #1\n\t"
       "stp %q[v], %q[v], [%[p]], #64\n\t"
       "stp %q[v], %q[v], [%[p], #32]\n\t"
       "stp %q[v], %q[v], [%[p]], #64\n\t"
-      "subs %[k], %[k], #1\n\t"
       "b.ne 1b"
       : [p] "+r"(p), [k] "+r"(blocks)
       : [v] "w"(v)
@@ -44,6 +46,7 @@ TAVO_INLINE void copy128(unsigned char *&d, const unsigned char *&s, size_t bloc
       "1:\n\t"
       "stp %q[a2], %q[a3], [%[d], #32]\n\t"
       "ldp %q[a2], %q[a3], [%[s], #160]\n\t"
+      "subs %[k], %[k], #1\n\t"
       "stp %q[a0], %q[a1], [%[d]], #64\n\t"
       "ldp %q[a0], %q[a1], [%[s], #128]\n\t"
       "stp %q[a6], %q[a7], [%[d], #32]\n\t"
@@ -51,7 +54,6 @@ TAVO_INLINE void copy128(unsigned char *&d, const unsigned char *&s, size_t bloc
       "stp %q[a4], %q[a5], [%[d]], #64\n\t"
       "ldp %q[a4], %q[a5], [%[s], #192]\n\t"
       "add %[s], %[s], #128\n\t"
-      "subs %[k], %[k], #1\n\t"
       "b.ne 1b\n"
       "2:\n\t"
       "stp %q[a2], %q[a3], [%[d], #32]\n\t"
@@ -289,8 +291,13 @@ void mset_x32ax4(void *dst, int val, int size) {
     set_bytes<32>(dst, vdupq_n_u8(static_cast<uint8_t>(val)), static_cast<size_t>(size));
 }
 
+// From 4 KB on the C library clears faster: it zeroes whole cache lines (DC ZVA)
+// where the core allows it, which no store loop matches.
 void mclr_x64(void *dst, int size) {
-  if (size > 0) set_bytes<64>(dst, vdupq_n_u8(0), static_cast<size_t>(size));
+  if (size >= 4096)
+    memset(dst, 0, static_cast<size_t>(size));
+  else if (size > 0)
+    set_bytes<64>(dst, vdupq_n_u8(0), static_cast<size_t>(size));
 }
 
 void mset16(void *dst, int val, int cnt) {
