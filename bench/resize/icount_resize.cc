@@ -1,10 +1,14 @@
 // Instruction-count driver: tavo_icount_resize CASE tavo|libyuv N runs one resize of
 // the case N times. With a64-icount --diff the count per call follows; divide by the
 // destination pixels for the count per output pixel. --list prints every pair of CASE
-// and side that the driver can run.
+// and side that the driver can run. The N runs are region 1 of the markers of
+// a64-icount and a64-cycles (a64-cycles --units N prices one resize), the pictures'
+// set-up left outside. At exactly 2:1 (rgba_1280x720_to_640x360) libyuv's bilinear
+// ARGBScale takes its 2x2 box rows, the peer of the exact 2:1 bilinear.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include "cases.h"
 
@@ -34,6 +38,7 @@ int main(int argc, char **argv) {
       return 2;
     }
 #endif
+    prctl(0x54415630, 1, 1);
     for (int i = 0; i < n; i++) {
 #if TAVO_BENCH_LIBYUV
       if (peer) {
@@ -43,6 +48,7 @@ int main(int argc, char **argv) {
 #endif
       b.tavo();
     }
+    prctl(0x54415630, 1, 0);
     printf("%s %s: %d runs, %d output pixels each\n", r.name, argv[2], n, r.w_dst * r.h_dst);
     return 0;
   }

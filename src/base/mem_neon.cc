@@ -1,12 +1,71 @@
-// NEON fills and copies. Fills broadcast the value once and store in the step size
-// of each function; copies move 64 bytes per load/store pair and prefetch the source
-// 192 bytes ahead. Tails are written with narrower stores, never past the extent.
+// NEON fills and copies. Long fills and copies go 128 bytes per loop step (fill128,
+// copy128); the rest of a fill is stored in the step size of each function and then
+// in narrower stores, never past the extent; the rest of a copy repeats bytes of the
+// run's end (copy_run).
 #include <arm_neon.h>
+#include <string.h>
 
 #include "base/mem_neon.h"
 
 namespace tavo::base::neon {
 namespace {
+
+// The loops of the long fills and copies are written out: STP of Q registers, every
+// other one post-indexed (the loop shape of the C library's memset and memcpy), and
+// for copies the loads of the next 128 bytes between the stores of the last. The
+// compilers neither form the post-indexed stores from intrinsics nor keep the loads
+// and stores interleaved, and an in-order core stalls on a store of a register whose
+// load has just issued. The loop count is decremented early, where an in-order core
+// issues it beside a store.
+
+// Sets 128 * blocks bytes at p (blocks >= 1) and advances p past them.
+TAVO_INLINE void fill128(unsigned char *&p, uint8x16_t v, size_t blocks) {
+  __asm__ volatile(
+      "1:\n\t"
+      "stp %q[v], %q[v], [%[p], #32]\n\t"
+      "subs %[k], %[k], #1\n\t"
+      "stp %q[v], %q[v], [%[p]], #64\n\t"
+      "stp %q[v], %q[v], [%[p], #32]\n\t"
+      "stp %q[v], %q[v], [%[p]], #64\n\t"
+      "b.ne 1b"
+      : [p] "+r"(p), [k] "+r"(blocks)
+      : [v] "w"(v)
+      : "memory", "cc");
+}
+
+// Copies 128 * blocks bytes from s to d (blocks >= 1) and advances both past them.
+TAVO_INLINE void copy128(unsigned char *&d, const unsigned char *&s, size_t blocks) {
+  uint8x16_t a0, a1, a2, a3, a4, a5, a6, a7;
+  __asm__ volatile(
+      "ldp %q[a0], %q[a1], [%[s]]\n\t"
+      "ldp %q[a2], %q[a3], [%[s], #32]\n\t"
+      "ldp %q[a4], %q[a5], [%[s], #64]\n\t"
+      "ldp %q[a6], %q[a7], [%[s], #96]\n\t"
+      "subs %[k], %[k], #1\n\t"
+      "b.eq 2f\n"
+      "1:\n\t"
+      "stp %q[a2], %q[a3], [%[d], #32]\n\t"
+      "ldp %q[a2], %q[a3], [%[s], #160]\n\t"
+      "subs %[k], %[k], #1\n\t"
+      "stp %q[a0], %q[a1], [%[d]], #64\n\t"
+      "ldp %q[a0], %q[a1], [%[s], #128]\n\t"
+      "stp %q[a6], %q[a7], [%[d], #32]\n\t"
+      "ldp %q[a6], %q[a7], [%[s], #224]\n\t"
+      "stp %q[a4], %q[a5], [%[d]], #64\n\t"
+      "ldp %q[a4], %q[a5], [%[s], #192]\n\t"
+      "add %[s], %[s], #128\n\t"
+      "b.ne 1b\n"
+      "2:\n\t"
+      "stp %q[a2], %q[a3], [%[d], #32]\n\t"
+      "stp %q[a0], %q[a1], [%[d]], #64\n\t"
+      "stp %q[a6], %q[a7], [%[d], #32]\n\t"
+      "stp %q[a4], %q[a5], [%[d]], #64\n\t"
+      "add %[s], %[s], #128"
+      : [d] "+r"(d), [s] "+r"(s), [k] "+r"(blocks), [a0] "=&w"(a0), [a1] "=&w"(a1), [a2] "=&w"(a2),
+        [a3] "=&w"(a3), [a4] "=&w"(a4), [a5] "=&w"(a5), [a6] "=&w"(a6), [a7] "=&w"(a7)
+      :
+      : "memory", "cc");
+}
 
 // Four single-register stores, which the compiler pairs into two STP Q: a
 // four-register ST1 of one broadcast value costs four register moves with GCC.
@@ -51,13 +110,15 @@ TAVO_INLINE void store_step(unsigned char *p, uint8x16_t v) {
   }
 }
 
-// Sets n >= 0 bytes in stores of kStep bytes, unrolled to 128 bytes per loop
-// iteration, then the rest (below kStep) in narrower stores.
+// Sets n >= 0 bytes: whole 128-byte blocks, then stores of kStep bytes, then the rest
+// (below kStep) in narrower stores.
 template <int kStep>
 TAVO_INLINE void set_bytes(void *dst, uint8x16_t v, size_t n) {
   unsigned char *p = static_cast<unsigned char *>(dst);
-  for (; n >= 128; n -= 128, p += 128)
-    for (int i = 0; i < 128; i += kStep) store_step<kStep>(p + i, v);
+  if (n >= 128) {
+    fill128(p, v, n / 128);
+    n &= 127;
+  }
   for (; n >= kStep; n -= kStep, p += kStep) store_step<kStep>(p, v);
   if constexpr (kStep > 64) {
     if (n >= 64) {
@@ -74,15 +135,20 @@ TAVO_INLINE void set_bytes(void *dst, uint8x16_t v, size_t n) {
   set_tail(p, v, n & 31);
 }
 
-// Copies n >= 0 bytes forward: 64 bytes per step with the source prefetched, then
-// the rest in decreasing powers of two.
-TAVO_INLINE void copy_run(unsigned char *d, const unsigned char *s, size_t n) {
-  for (; n >= 64; n -= 64, s += 64, d += 64) {
-    __builtin_prefetch(s + 192);
-    vst1q_u8_x4(d, vld1q_u8_x4(s));
-  }
+TAVO_INLINE void copy64(unsigned char *d, const unsigned char *s) {
+  const uint8x16_t a = vld1q_u8(s), b = vld1q_u8(s + 16), c = vld1q_u8(s + 32),
+                   e = vld1q_u8(s + 48);
+  vst1q_u8(d, a);
+  vst1q_u8(d + 16, b);
+  vst1q_u8(d + 32, c);
+  vst1q_u8(d + 48, e);
+}
+
+// Copies n < 64 bytes forward in decreasing powers of two.
+TAVO_INLINE void copy_short(unsigned char *d, const unsigned char *s, size_t n) {
   if (n & 32) {
-    vst1q_u8_x2(d, vld1q_u8_x2(s));
+    vst1q_u8(d, vld1q_u8(s));
+    vst1q_u8(d + 16, vld1q_u8(s + 16));
     s += 32;
     d += 32;
   }
@@ -107,6 +173,22 @@ TAVO_INLINE void copy_run(unsigned char *d, const unsigned char *s, size_t n) {
     d += 2;
   }
   if (n & 1) *d = *s;
+}
+
+// Copies n >= 0 bytes: whole 128-byte blocks, then the last 1 to 127 bytes as up
+// to two copies of 64, the last of them ending at the run's end. It may repeat bytes
+// already copied, with the same values, since source and destination do not overlap.
+// Runs of 64 to 127 bytes are two such copies, shorter ones exact.
+TAVO_INLINE void copy_run(unsigned char *d, const unsigned char *s, size_t n) {
+  if (n < 64) return copy_short(d, s, n);
+  if (n < 128) {
+    copy64(d, s);
+    return copy64(d + n - 64, s + n - 64);
+  }
+  copy128(d, s, n / 128);
+  n &= 127;
+  if (n > 64) copy64(d, s);
+  if (n > 0) copy64(d + n - 64, s + n - 64);
 }
 
 // The row length is a ptrdiff_t so that widths of 16-bit samples, doubled, keep their
@@ -209,8 +291,13 @@ void mset_x32ax4(void *dst, int val, int size) {
     set_bytes<32>(dst, vdupq_n_u8(static_cast<uint8_t>(val)), static_cast<size_t>(size));
 }
 
+// From 4 KB on the C library clears faster: it zeroes whole cache lines (DC ZVA)
+// where the core allows it, which no store loop matches.
 void mclr_x64(void *dst, int size) {
-  if (size > 0) set_bytes<64>(dst, vdupq_n_u8(0), static_cast<size_t>(size));
+  if (size >= 4096)
+    memset(dst, 0, static_cast<size_t>(size));
+  else if (size > 0)
+    set_bytes<64>(dst, vdupq_n_u8(0), static_cast<size_t>(size));
 }
 
 void mset16(void *dst, int val, int cnt) {

@@ -96,53 +96,138 @@ struct Rgb565 {
   static TAVO_INLINE void store(uint8_t *p, const uint16x8x2_t *s) { store565(p, s); }
 };
 
-template <class F>
+// kPicture: rows of a whole picture, whose weight columns are this unit's table.
+template <class F, bool kPicture>
 struct RowBlocks {
   static constexpr bool kRuns = F::kRuns, kPairs = true;
   const uint8_t *top, *bot;
   uint8_t *out;
   const unsigned char *wt;
+  // A picture's runs that advance two pixels per output (reductions near 2:1) leave
+  // out the lower row on rows whose vertical phase is 0 (flat()): its weights are 0
+  // there, so the sums are the same, and the multiply-adds are most of the work.
+  // (Leaving out the second taps at a horizontal phase of 0 as well measured slower:
+  // the test on the run's weights costs more than it saves.) A row of vertical
+  // phase 0 has the first weight column of this unit's table; line mode's columns
+  // come from the caller, and it keeps every tap.
+  TAVO_INLINE bool flat() const { return wt == kWeights.w; }
+  template <class P>
+  static constexpr bool kSkips = P::kAdv == 2 && kPicture;
+
   // The uniform blocks of a run (see Segment), 16 bytes at a time: 16 / kBytes
   // outputs of whole pixels.
   template <class P>
-  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last, int i_last) {
+  TAVO_INLINE void uniform(const uint8x16_t *w, int x, int i0, int blocks, int x_last,
+                           int i_last) const {
+    if (kSkips<P> && flat()) return uniform_with<P, false>(w, x, i0, blocks, x_last, i_last);
+    uniform_with<P, true>(w, x, i0, blocks, x_last, i_last);
+  }
+  template <class P, bool kBottom>
+  TAVO_INLINE void uniform_with(const uint8x16_t *w, int x, int i0, int blocks, int x_last,
+                                int i_last) const {
     static_assert(F::kBytes == F::kOut, "interleaved results only where pixels keep their size");
     const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
     uint8_t *o = out + i0 * F::kOut;
-    for (int k = 0; k < blocks; k++) {
-      uniform_block<P>(w, t, d, o);
-      t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
+    if constexpr (!kPicture && F::kBytes == 1) {
+      // A gray line's blocks two at a time, so that their chains interleave, each
+      // addressed from the run's start, so that no load's address waits on the load
+      // before it. (A picture's rows go in pairs for the same reasons.)
+      ptrdiff_t k = 0;
+      for (; k + 2 <= blocks; k += 2)
+        uniform_block<P, kBottom, 2>(w, t + k * 16 * P::kAdv, d + k * 16 * P::kAdv, o + k * 16);
+      if (k < blocks)
+        uniform_block<P, kBottom>(w, t + k * 16 * P::kAdv, d + k * 16 * P::kAdv, o + k * 16);
+    } else {
+      for (int k = 0; k < blocks; k++) {
+        uniform_block<P, kBottom>(w, t, d, o);
+        t += 16 * P::kAdv * F::kBytes, d += 16 * P::kAdv * F::kBytes, o += 16 * F::kOut;
+      }
     }
-    uniform_block<P>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes, out + i_last * F::kOut);
+    uniform_block<P, kBottom>(w, top + x_last * F::kBytes, bot + x_last * F::kBytes,
+                              out + i_last * F::kOut);
   }
-  // The same on this row and on row o, whose weights are wo.
+  // The same on this row and on row o, whose weights are wo; a flat row beside one
+  // that is not goes on its own.
   template <class P>
   TAVO_INLINE void uniform2(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo, int x,
-                            int i0, int blocks, int x_last, int i_last) {
+                            int i0, int blocks, int x_last, int i_last) const {
+    if (kSkips<P> && (flat() || o.flat())) {
+      if (flat() && o.flat())
+        return uniform2_with<P, false>(w, o, wo, x, i0, blocks, x_last, i_last);
+      uniform<P>(w, x, i0, blocks, x_last, i_last);
+      return o.uniform<P>(wo, x, i0, blocks, x_last, i_last);
+    }
+    uniform2_with<P, true>(w, o, wo, x, i0, blocks, x_last, i_last);
+  }
+  template <class P, bool kBottom>
+  TAVO_INLINE void uniform2_with(const uint8x16_t *w, const RowBlocks &o, const uint8x16_t *wo,
+                                 int x, int i0, int blocks, int x_last, int i_last) const {
     constexpr int kStep = 16 * P::kAdv * F::kBytes;
     const uint8_t *t = top + x * F::kBytes, *d = bot + x * F::kBytes;
     const uint8_t *ot = o.top + x * F::kBytes, *od = o.bot + x * F::kBytes;
     uint8_t *p = out + i0 * F::kOut, *op = o.out + i0 * F::kOut;
     for (int k = 0; k < blocks; k++) {
-      uniform_block<P>(w, t, d, p);
-      uniform_block<P>(wo, ot, od, op);
+      uniform_block<P, kBottom>(w, t, d, p);
+      uniform_block<P, kBottom>(wo, ot, od, op);
       t += kStep, d += kStep, ot += kStep, od += kStep;
       p += 16 * F::kOut, op += 16 * F::kOut;
     }
     const ptrdiff_t xl = x_last * F::kBytes, il = i_last * F::kOut;
-    uniform_block<P>(w, top + xl, bot + xl, out + il);
-    uniform_block<P>(wo, o.top + xl, o.bot + xl, o.out + il);
+    uniform_block<P, kBottom>(w, top + xl, bot + xl, out + il);
+    uniform_block<P, kBottom>(wo, o.top + xl, o.bot + xl, o.out + il);
   }
-  template <class P>
+  // The kBytes registers of one uniform block. Where runs skip taps (kSkips), each
+  // step of the sums is taken across the registers: a sum is a chain of up to four
+  // dependent multiply-adds, and interleaving the registers' chains keeps an
+  // in-order core issuing instead of waiting on each product in turn; a row's taps
+  // are loaded just before their products, which keeps fewer of them live. The
+  // other runs measured no better that way.
+  template <class P, bool kBottom, int G = 1>
   static TAVO_INLINE void uniform_block(const uint8x16_t *w, const uint8_t *t, const uint8_t *d,
                                         uint8_t *o) {
+    constexpr int Q = F::kBytes * G;
+    if constexpr (!kSkips<P> && G == 1) {
+      TAVO_UNROLL
+      for (int q = 0; q < Q; q++) {
+        const int offset = 16 * P::kAdv * q;
+        vst1q_u8(o + 16 * q, run_sums(P::template load<F::kBytes>(t + offset),
+                                      P::template load<F::kBytes>(d + offset), w));
+      }
+      return;
+    }
+    uint16x8_t lo[Q], hi[Q];
     TAVO_UNROLL
-    for (int q = 0; q < F::kBytes; q++) {
-      const int offset = 16 * P::kAdv * q;
-      vst1q_u8(o + 16 * q, run_sums(P::template load<F::kBytes>(t + offset),
-                                    P::template load<F::kBytes>(d + offset), w));
+    for (int q = 0; q < Q; q++) {
+      const uint8x16x2_t x = P::template load<F::kBytes>(t + 16 * P::kAdv * q);
+      lo[q] = vmull_u8(vget_low_u8(x.val[0]), vget_low_u8(w[0]));
+      hi[q] = vmull_high_u8(x.val[0], w[0]);
+      lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[1]));
+      hi[q] = vmlal_high_u8(hi[q], x.val[1], w[1]);
+    }
+    if constexpr (kBottom) {
+      TAVO_UNROLL
+      for (int q = 0; q < Q; q++) {
+        const uint8x16x2_t x = P::template load<F::kBytes>(d + 16 * P::kAdv * q);
+        lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[0]), vget_low_u8(w[2]));
+        hi[q] = vmlal_high_u8(hi[q], x.val[0], w[2]);
+        lo[q] = vmlal_u8(lo[q], vget_low_u8(x.val[1]), vget_low_u8(w[3]));
+        hi[q] = vmlal_high_u8(hi[q], x.val[1], w[3]);
+      }
+    }
+    // Each half narrowed on its own and stored as 8 bytes: the second half's
+    // narrowing into the upper lanes would take the multiplier's pipeline on some
+    // cores.
+    TAVO_UNROLL
+    for (int q = 0; q < Q; q++) {
+      if constexpr (F::kBytes == 1) {  // gray: one narrowing measured faster
+        vst1q_u8(o + 16 * q, narrow(uint16x8x2_t{{lo[q], hi[q]}}));
+      } else {
+        vst1_u8(o + 16 * q, vshrn_n_u16(lo[q], 6));
+        vst1_u8(o + 16 * q + 8, vshrn_n_u16(hi[q], 6));
+      }
     }
   }
+
   // A gathered block. A gray window is loaded as it lies, so its registers are
   // consecutive as multi-register table lookups want them; the channel registers of
   // the other layouts come from separate de-interleaving loads and are looked up one
@@ -176,19 +261,19 @@ struct PictureRows {
   ptrdiff_t s_src, s_dst;
   uint8_t *dst;
   Axis ay;
-  TAVO_INLINE RowBlocks<F> row(int j) const {
+  TAVO_INLINE RowBlocks<F, true> row(int j) const {
     const uint32_t v = static_cast<uint32_t>(j) * static_cast<uint32_t>(ay.step);
     const ptrdiff_t y = sample_of(v, ay.shift);
-    return RowBlocks<F>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
-                        kWeights.w + 4 * phase_of(v)};
+    return RowBlocks<F, true>{src + y * s_src, src + (y + ay.tap) * s_src, dst + j * s_dst,
+                              kWeights.w + 4 * phase_of(v)};
   }
 };
 
 // One given row.
 template <class F>
 struct OneRow {
-  RowBlocks<F> fn;
-  TAVO_INLINE RowBlocks<F> row(int) const { return fn; }
+  RowBlocks<F, false> fn;
+  TAVO_INLINE RowBlocks<F, false> row(int) const { return fn; }
 };
 
 template <class F, LineFn kRef>
@@ -197,9 +282,9 @@ TAVO_INLINE void line(const void *const src[2], const unsigned char *wt, int w, 
   const Columns c(w, shift, tap, step);
   if (!c.k) return kRef(src, wt, w, shift, tap, step, dst);
   picture(c, 1,
-          OneRow<F>{RowBlocks<F>{static_cast<const uint8_t *>(src[0]),
-                                 static_cast<const uint8_t *>(src[1]), static_cast<uint8_t *>(dst),
-                                 wt}});
+          OneRow<F>{RowBlocks<F, false>{static_cast<const uint8_t *>(src[0]),
+                                        static_cast<const uint8_t *>(src[1]),
+                                        static_cast<uint8_t *>(dst), wt}});
 }
 
 template <class F, LineFn kRef>
