@@ -442,35 +442,11 @@ void to_yuv(const void *const src[3], const int s_src[3], void *const dst[3], co
 
 }  // namespace
 
-// clang-format off
-TAVO_TO_YUV_KERNEL(rgba8888_to_i420) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgba8888_to_nv12) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgba8888_to_nv21) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgba8888_to_i444) { to_yuv<TAVO_VL_RGBA8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_i420) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_nv12) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_nv21) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgra8888_to_i444) { to_yuv<TAVO_VL_BGRA8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(argb8888_to_i420) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(argb8888_to_nv12) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(argb8888_to_nv21) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(argb8888_to_i444) { to_yuv<TAVO_VL_ARGB8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_i420) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_nv12) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_nv21) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(abgr8888_to_i444) { to_yuv<TAVO_VL_ABGR8888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb888_to_i420) { to_yuv<TAVO_VL_RGB888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb888_to_nv12) { to_yuv<TAVO_VL_RGB888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb888_to_nv21) { to_yuv<TAVO_VL_RGB888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb888_to_i444) { to_yuv<TAVO_VL_RGB888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgr888_to_i420) { to_yuv<TAVO_VL_BGR888, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgr888_to_nv12) { to_yuv<TAVO_VL_BGR888, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgr888_to_nv21) { to_yuv<TAVO_VL_BGR888, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(bgr888_to_i444) { to_yuv<TAVO_VL_BGR888, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb565_to_i420) { to_yuv<TAVO_VL_RGB565, TAVO_VL_I420>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb565_to_nv12) { to_yuv<TAVO_VL_RGB565, TAVO_VL_NV12>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb565_to_nv21) { to_yuv<TAVO_VL_RGB565, TAVO_VL_NV21>(src, s_src, dst, s_dst, w, h, color); }
-TAVO_TO_YUV_KERNEL(rgb565_to_i444) { to_yuv<TAVO_VL_RGB565, TAVO_VL_I444>(src, s_src, dst, s_dst, w, h, color); }
-// clang-format on
+#define TAVO_TO_YUV_DEFINE(name, from, to)                                     \
+  TAVO_TO_YUV_KERNEL(name) {                                                   \
+    to_yuv<TAVO_VL_##from, TAVO_VL_##to>(src, s_src, dst, s_dst, w, h, color); \
+  }
+TAVO_VIDEO_TO_YUV_PAIRS(TAVO_TO_YUV_DEFINE)
+#undef TAVO_TO_YUV_DEFINE
 
 }  // namespace tavo::video::x86
