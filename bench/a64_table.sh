@@ -43,7 +43,7 @@ if ((do_build)); then
   (cd "$root" && cmake --preset aarch64 >/dev/null && cmake --build --preset aarch64 -j "$par" \
     --target tavo_icount_mem tavo_icount_md5 tavo_icount_expand tavo_icount_csc \
     tavo_icount_resize tavo_icount_metric tavo_icount_bsr tavo_icount_rbuf \
-    tavo_icount_keyframe >/dev/null)
+    tavo_icount_keyframe tavo_icount_video_to_rgb tavo_icount_video_to_yuv >/dev/null)
 fi
 b=$build/bench
 work=$(mktemp -d)
@@ -105,6 +105,19 @@ EOF
   done
   echo "rbuf|put+get 1500 B|memcpy|64|192|$b/container/tavo_icount_rbuf memcpy 1500"
   echo "rbuf|put+get 1500 B|tavo|64|192|$b/container/tavo_icount_rbuf rbuf 1500"
+  # The video conversions of 1280x720 frames, nearest chroma, limited BT.709 (libyuv's
+  # encoder has BT.601 alone: its jobs are limited BT.601).
+  for k in i420_to_bgra8888 nv12_to_bgra8888 nv21_to_bgra8888 i420_to_rgb565 \
+           i010_to_rgba1010102 p010_to_rgba1010102; do
+    for side in tavo libyuv; do
+      echo "video|${k}_bt709|$side|1|3|$b/video/tavo_icount_video_to_rgb $side ${k}_bt709"
+    done
+  done
+  for k in bgra8888_to_i420 bgra8888_to_nv12 rgb565_to_i420; do
+    for side in tavo libyuv; do
+      echo "video|${k}_bt601|$side|1|3|$b/video/tavo_icount_video_to_yuv $side $k"
+    done
+  done
   while IFS=$'\t' read -r clip mt; do
     echo "keyframe|$clip (one pass)|tavo|2|6|$b/util/tavo_icount_keyframe $clip $mt"
   done < <(emu "$b/util/tavo_icount_keyframe" --list)
