@@ -122,6 +122,49 @@ TAVO_INLINE int32x4_t abs16x4(int32x4_t d) {
   return vsubq_s32(veorq_s32(d, m), m);
 }
 
+// |a - b| of signed 16-bit lanes, exact as an unsigned 16-bit value: SABD takes the
+// difference at full precision and keeps its low 16 bits, and |a - b| <= 65535.
+TAVO_INLINE uint16x8_t absdiff16(int16x8_t a, int16x8_t b) {
+  return vreinterpretq_u16_s16(vabdq_s16(a, b));
+}
+
+// The sums of the 16-bit SAD and SSD kernels' fast forms: absdiff16 values u added
+// into 32-bit lanes, as pairs of u (kSquares false, two accumulators chosen by the
+// caller) or as u * u (the low and the high half into one accumulator each), and the
+// OR of all of them. The sums are exact (a square of u fits 32 bits), but they are
+// the reference's only while abs16 of every difference is its |a - b|: while every u
+// is below 2^15, which total() tells. put(0, u) starts the sums and the OR with
+// the first u, put(1, u) the second sum.
+template <bool kSquares>
+struct AbsSums {
+  uint32x4_t sum[2] = {vdupq_n_u32(0), vdupq_n_u32(0)};
+  uint16x8_t any = vdupq_n_u16(0);
+
+  TAVO_INLINE void add(int k, uint16x8_t u) {
+    if constexpr (kSquares) {
+      sum[0] = vmlal_u16(sum[0], vget_low_u16(u), vget_low_u16(u));
+      sum[1] = vmlal_high_u16(sum[1], u, u);
+    } else {
+      sum[k] = vpadalq_u16(sum[k], u);
+    }
+    any = vorrq_u16(any, u);
+  }
+  TAVO_INLINE void put(int k, uint16x8_t u) {
+    if constexpr (kSquares) {
+      sum[0] = vmull_u16(vget_low_u16(u), vget_low_u16(u));
+      sum[1] = vmull_high_u16(u, u);
+    } else {
+      sum[k] = vpaddlq_u16(u);
+    }
+    any = k == 0 ? u : vorrq_u16(any, u);
+  }
+  // The sum modulo 2^32, or false when a u reached 2^15.
+  TAVO_INLINE bool total(uint32_t &out) const {
+    out = vaddvq_u32(vaddq_u32(sum[0], sum[1]));
+    return vmaxvq_u16(any) < 0x8000;
+  }
+};
+
 }  // namespace tavo::metric::neon
 
 #endif  // TAVO_SRC_METRIC_COMMON_NEON_H

@@ -2,8 +2,14 @@
 //
 // 8-bit blocks take absolute differences of 16 (or 8) bytes at once and accumulate
 // them in 16-bit lanes, widening once at the end; every kernel states how many
-// terms of at most 255 a lane receives, and 257 of them fit. 16-bit and bi blocks
-// form their differences exactly in 32-bit lanes and apply the 16-bit sign-mask
+// terms of at most 255 a lane receives, and 257 of them fit.
+//
+// 16-bit and bi blocks take two forms. The fast one takes |a - b| of 16-bit lanes
+// with SABD, exact as an unsigned value, adds pairs of them into 32-bit lanes
+// (UADALP) and keeps the OR of all of them. When no difference reaches 2^15, abs16
+// of each is its |a - b| and the sum is the reference's; the samples of video (up
+// to 15 bits apart) always are. Otherwise the block is summed again by the exact
+// form, which widens every difference to 32 bits and applies the 16-bit sign-mask
 // absolute value there.
 #ifndef TAVO_SRC_METRIC_SAD_NEON_H
 #define TAVO_SRC_METRIC_SAD_NEON_H
@@ -140,7 +146,7 @@ TAVO_INLINE int16x4_t load_b_s16x4(const uint8_t *p) {
 // Differences widened exactly to 32 bits and their abs16 summed in 32-bit lanes: a
 // term is at most 65537, so no lane of a block of at most 4096 terms overflows.
 template <int W, int H, typename T2>
-TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+TAVO_INLINE uint32_t sad_s16_wide(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
   constexpr int kB = sizeof(T2);
   int32x4_t acc[2] = {vdupq_n_s32(0), vdupq_n_s32(0)};
   if constexpr (W == 2) {
@@ -173,7 +179,120 @@ TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, p
   return static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1])));
 }
 
+template <int W, int H, typename T2>
+TAVO_NOINLINE uint32_t sad_s16_exact(const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                                     ptrdiff_t sb) {
+  return sad_s16_wide<W, H, T2>(a, b, sa, sb);
+}
+
+// The fast form: absdiff16 and AbsSums (common_neon.h), true when the sum is the
+// reference's. Rows of 4 samples go in pairs into one register, 2-wide rows in fours.
+template <int W, int H, typename T2>
+TAVO_INLINE bool sad_s16_fast(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb,
+                              uint32_t &sum) {
+  constexpr int kB = sizeof(T2);
+  AbsSums<false> f;
+  if constexpr (W == 2) {
+    static_assert(std::is_same_v<T2, int16_t>, "2-wide rows only for 16-bit blocks");
+    static_assert(H == 4, "2 x 2 takes the exact form");
+    f.put(0, absdiff16(vreinterpretq_s16_u32(load4_x4(a, a + sa, a + 2 * sa, a + 3 * sa)),
+                       vreinterpretq_s16_u32(load4_x4(b, b + sb, b + 2 * sb, b + 3 * sb))));
+  } else if constexpr (W == 4) {
+    unrolled<H / 2>([&](auto i) {
+      const int y = 2 * i;
+      const int16x8_t va = vcombine_s16(load_s16x4(a + y * sa), load_s16x4(a + (y + 1) * sa));
+      int16x8_t vb;
+      if constexpr (kB == 1)
+        vb = vreinterpretq_s16_u16(
+            vmovl_u8(vreinterpret_u8_u32(load4_x2(b + y * sb, b + (y + 1) * sb))));
+      else
+        vb = vcombine_s16(load_s16x4(b + y * sb), load_s16x4(b + (y + 1) * sb));
+      if constexpr (i < 2)
+        f.put(i & 1, absdiff16(va, vb));
+      else
+        f.add(i & 1, absdiff16(va, vb));
+    });
+  } else {
+    static_assert(W % 8 == 0, "16-bit SAD rows are 2, 4 or a multiple of 8 wide");
+    // Even and odd rows in the two sums for rows of 8, even and odd steps otherwise.
+    const auto row = [&](auto first, const uint8_t *ra, const uint8_t *rb, int y) {
+      for (int x = 0; x < W; x += 8) {
+        const int k = W == 8 ? y & 1 : (x >> 3) & 1;
+        const uint16x8_t u = absdiff16(load_s16x8(ra + 2 * x), load_b_s16x8<T2>(rb + kB * x));
+        if (first && (W == 8 ? y < 2 : x < 16))
+          f.put(k, u);
+        else
+          f.add(k, u);
+      }
+    };
+    if constexpr (H <= 16) {
+      unrolled<H>([&](auto y) {
+        row(std::integral_constant < bool, W == 8 ? y < 2 : y == 0 > {}, a + y * sa, b + y * sb, y);
+      });
+    } else {
+#pragma GCC unroll 4
+      for (int y = 0; y < H; y++, a += sa, b += sb) row(std::false_type{}, a, b, y);
+    }
+  }
+  return f.total(sum);
+}
+
+template <int W, int H, typename T2>
+TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, ptrdiff_t sb) {
+  // Four samples take fewer instructions widened than with the test of the fast form.
+  if constexpr (W == 2 && H == 2) {
+    return sad_s16_wide<W, H, T2>(a, b, sa, sb);
+  } else {
+    uint32_t sum;
+    if (TAVO_LIKELY((sad_s16_fast<W, H, T2>(a, b, sa, sb, sum)))) return sum;
+    return sad_s16_exact<W, H, T2>(a, b, sa, sb);
+  }
+}
+
 // ---- Any size --------------------------------------------------------------------
+
+// The rows of a generic 16-bit SAD in the exact form: differences widened to 32 bits.
+TAVO_NOINLINE inline uint32_t sad_rows_s16_exact(int w, int h, const uint8_t *a, const uint8_t *b,
+                                                 ptrdiff_t sa, ptrdiff_t sb) {
+  uint32_t tail = 0;
+  int32x4_t acc[2] = {vdupq_n_s32(0), vdupq_n_s32(0)};
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+      const int16x8_t va = load_s16x8(a + 2 * x), vb = load_s16x8(b + 2 * x);
+      acc[0] = add_abs16(acc[0], vsubl_s16(vget_low_s16(va), vget_low_s16(vb)));
+      acc[1] = add_abs16(acc[1], vsubl_high_s16(va, vb));
+    }
+    if (w & 4) acc[0] = add_abs16(acc[0], vsubl_s16(load_s16x4(a + 2 * x), load_s16x4(b + 2 * x)));
+    const int x1 = w & ~3;
+    for (int i = 0; i < (w & 3); i++)
+      tail += ref::sad_term(sample<int16_t>(a, x1 + i), sample<int16_t>(b, x1 + i));
+  }
+  return static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1]))) + tail;
+}
+
+// The same in the fast form, true when the sum is the reference's; the single samples
+// of the tail are exact either way.
+TAVO_INLINE bool sad_rows_s16_fast(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                                   ptrdiff_t sb, uint32_t &sum) {
+  AbsSums<false> f;
+  uint32_t tail = 0;
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+      f.add((x >> 3) & 1, absdiff16(load_s16x8(a + 2 * x), load_s16x8(b + 2 * x)));
+    // Four samples in the low half, the high half 0 in both.
+    if (w & 4)
+      f.add(1, absdiff16(vcombine_s16(load_s16x4(a + 2 * x), vdup_n_s16(0)),
+                         vcombine_s16(load_s16x4(b + 2 * x), vdup_n_s16(0))));
+    const int x1 = w & ~3;
+    for (int i = 0; i < (w & 3); i++)
+      tail += ref::sad_term(sample<int16_t>(a, x1 + i), sample<int16_t>(b, x1 + i));
+  }
+  if (!f.total(sum)) return false;
+  sum += tail;
+  return true;
+}
 
 // The rows of a generic SAD: steps of 16 bytes (8 16-bit samples), then one step of 8
 // (4) if that many remain, then the last samples one at a time. Sums wrap modulo
@@ -181,8 +300,8 @@ TAVO_INLINE uint32_t sad_s16(const uint8_t *a, const uint8_t *b, ptrdiff_t sa, p
 template <typename T>
 TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
                               ptrdiff_t sb) {
-  uint32_t tail = 0;
   if constexpr (std::is_same_v<T, uint8_t>) {
+    uint32_t tail = 0;
     uint32x4_t total = vdupq_n_u32(0);
     for (int y = 0; y < h; y++, a += sa, b += sb) {
       // A step adds 2 terms to a 16-bit lane: runs of at most 128 steps, then the
@@ -205,21 +324,9 @@ TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, 
     }
     return vaddvq_u32(total) + tail;
   } else {
-    int32x4_t acc[2] = {vdupq_n_s32(0), vdupq_n_s32(0)};
-    for (int y = 0; y < h; y++, a += sa, b += sb) {
-      int x = 0;
-      for (; x + 8 <= w; x += 8) {
-        const int16x8_t va = load_s16x8(a + 2 * x), vb = load_s16x8(b + 2 * x);
-        acc[0] = add_abs16(acc[0], vsubl_s16(vget_low_s16(va), vget_low_s16(vb)));
-        acc[1] = add_abs16(acc[1], vsubl_high_s16(va, vb));
-      }
-      if (w & 4)
-        acc[0] = add_abs16(acc[0], vsubl_s16(load_s16x4(a + 2 * x), load_s16x4(b + 2 * x)));
-      const int x1 = w & ~3;
-      for (int i = 0; i < (w & 3); i++)
-        tail += ref::sad_term(sample<T>(a, x1 + i), sample<T>(b, x1 + i));
-    }
-    return static_cast<uint32_t>(vaddvq_s32(vaddq_s32(acc[0], acc[1]))) + tail;
+    uint32_t sum;
+    if (TAVO_LIKELY(sad_rows_s16_fast(w, h, a, b, sa, sb, sum))) return sum;
+    return sad_rows_s16_exact(w, h, a, b, sa, sb);
   }
 }
 

@@ -1,6 +1,8 @@
 // NEON sums of squared differences, bit-exact with the reference in ssd_ref.h. Every
 // lane accumulates modulo 2^32, and so does the final sum of the lanes: the result
-// is the reference's sum modulo 2^32 whatever the order of the additions.
+// is the reference's sum modulo 2^32 whatever the order of the additions. 16-bit
+// samples first take the fast form of the 16-bit SAD (sad_neon.h) with UMLAL
+// squaring the differences, and the exact 32-bit form when a difference reaches 2^15.
 #ifndef TAVO_SRC_METRIC_SSD_NEON_H
 #define TAVO_SRC_METRIC_SSD_NEON_H
 
@@ -86,8 +88,34 @@ TAVO_INLINE uint32x4_t ssd_row_s16(uint32x4_t acc, const uint8_t *a, const uint8
   return acc;
 }
 
+// The fast form of 16-bit rows: absdiff16 and its squares (AbsSums, common_neon.h),
+// true when the sum is the reference's; the single samples of the tail are exact
+// either way.
+TAVO_INLINE bool ssd_rows_s16_fast(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
+                                   ptrdiff_t sb, uint32_t &sum) {
+  AbsSums<true> f;
+  uint32_t tail = 0;
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+    for (; x + 8 <= w; x += 8) f.add(0, absdiff16(load_s16x8(a + 2 * x), load_s16x8(b + 2 * x)));
+    // Four samples in the low half, the high half 0 in both.
+    if (w & 4)
+      f.add(0, absdiff16(vcombine_s16(load_s16x4(a + 2 * x), vdup_n_s16(0)),
+                         vcombine_s16(load_s16x4(b + 2 * x), vdup_n_s16(0))));
+    for (int i = w & ~3; i < w; i++) {
+      const uint32_t t = static_cast<uint32_t>(
+          ref::abs16(int{sample<int16_t>(a, i)} - int{sample<int16_t>(b, i)}));
+      tail += t * t;
+    }
+  }
+  if (!f.total(sum)) return false;
+  sum += tail;
+  return true;
+}
+
 // Any width: rows in steps of 16 (8) samples, one step of 8 (4) when that many
-// remain, then single samples. Rows are addressed in bytes, strides in bytes.
+// remain, then single samples. Rows are addressed in bytes, strides in bytes. 16-bit
+// rows take the fast form first, and this exact one when a difference reaches 2^15.
 template <typename T>
 TAVO_NOINLINE uint32_t ssd_rows(int w, int h, const uint8_t *a, const uint8_t *b, ptrdiff_t sa,
                                 ptrdiff_t sb) {
@@ -116,7 +144,12 @@ TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, i
     }
   }
   if (w <= 0 || h <= 0) return 0;
-  return ssd_rows<T>(w, h, a, b, stride_bytes<T>(s_src1), stride_bytes<T>(s_src2));
+  const ptrdiff_t sa = stride_bytes<T>(s_src1), sb = stride_bytes<T>(s_src2);
+  if constexpr (!std::is_same_v<T, uint8_t>) {
+    uint32_t sum;
+    if (TAVO_LIKELY(ssd_rows_s16_fast(w, h, a, b, sa, sb, sum))) return sum;
+  }
+  return ssd_rows<T>(w, h, a, b, sa, sb);
 }
 
 }  // namespace tavo::metric::neon
