@@ -42,6 +42,7 @@ namespace cx = tavo::csc::x86;
 // The operations beyond those of csc/rows_x86.h, in both widths.
 struct W128 : cx::V128 {
   static TAVO_INLINE T mulhi16(T a, T b) { return _mm_mulhi_epi16(a, b); }
+  static TAVO_INLINE T mulhiu16(T a, T b) { return _mm_mulhi_epu16(a, b); }
   static TAVO_INLINE T cmpgt16(T a, T b) { return _mm_cmpgt_epi16(a, b); }
   static TAVO_INLINE T max16(T a, T b) { return _mm_max_epi16(a, b); }
   static TAVO_INLINE T min16(T a, T b) { return _mm_min_epi16(a, b); }
@@ -62,6 +63,7 @@ struct W128 : cx::V128 {
 #if TAVO_X86_LEVEL >= 3
 struct W256 : cx::V256 {
   static TAVO_INLINE T mulhi16(T a, T b) { return _mm256_mulhi_epi16(a, b); }
+  static TAVO_INLINE T mulhiu16(T a, T b) { return _mm256_mulhi_epu16(a, b); }
   static TAVO_INLINE T cmpgt16(T a, T b) { return _mm256_cmpgt_epi16(a, b); }
   static TAVO_INLINE T max16(T a, T b) { return _mm256_max_epi16(a, b); }
   static TAVO_INLINE T min16(T a, T b) { return _mm256_min_epi16(a, b); }
@@ -205,21 +207,23 @@ TAVO_INLINE void columns(const uint8_t *p, typename V::T &e, typename V::T &o) {
   using T = typename V::T;
   constexpr Kind s = kind(Src);
   if constexpr (s.bits == 8) {
+    // The shift as a multiply: vector shifts share their ports with the shuffles.
     const T y = V::load(p);
     e = V::and_(y, V::set16(0xFF));
-    o = V::template srl16<8>(y);
+    o = V::mulhiu16(y, V::set16(256));
   } else {
     // Each 32-bit element holds an even and an odd sample: part them in 32 bits, and
-    // one pack per parity puts them back in 16-bit lanes.
+    // one pack per parity puts them back in 16-bit lanes. Multiplies do what they can
+    // of the shifting: w >> 6 is the high half of w 2^10, and pmaddwd with 0, 1 moves
+    // the odd sample down.
     T a = V::load(p), b = V::load(p + V::kBytes);
     if constexpr (A == kMem) V::ordered(a, b);
     auto even = [](T x) {
-      return s.high ? V::template srl32<6>(V::and_(x, V::set32(0xFFC0)))
-                    : V::and_(x, V::set32(0x3FF));
+      return s.high ? V::mulhiu16(x, V::set32(1 << 10)) : V::and_(x, V::set32(0x3FF));
     };
     auto odd = [](T x) {
       return s.high ? V::template srl32<22>(x)
-                    : V::template srl32<16>(V::and_(x, V::set32(0x3FF0000)));
+                    : V::madd16(V::and_(x, V::set32(0x3FF0000)), V::set32(1 << 16));
     };
     e = V::packus32(even(a), even(b));
     o = V::packus32(odd(a), odd(b));
@@ -309,7 +313,9 @@ template <int D, typename V>
 TAVO_INLINE typename V::T channel(typename V::T yh, typename V::T ls, typename V::T h,
                                   typename V::T t) {
   const typename V::T c = V::sub16(V::add16(yh, h), V::cmpgt16(ls, t));
-  return D == 0 ? c : V::template sra16<2>(c);
+  // c >> 2 as the high half of c 2^14, on the multiplier's ports rather than the
+  // shuffles'.
+  return D == 0 ? c : V::mulhi16(c, V::set16(1 << 14));
 }
 
 constexpr int byte_order(int dst) {
