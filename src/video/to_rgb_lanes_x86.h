@@ -157,7 +157,8 @@ struct K {
   using T = typename V::T;
   T yo, cyb, cya, cyq, crv, cbu, cg, c8;
   T x7fff, x8000, two, lo10, split, zip, lo8x8, hi8x8;
-  K(const Coeffs &c, int d) {
+  // Out of line: one copy serves every kernel of the build.
+  TAVO_NOINLINE K(const Coeffs &c, int d) {
     const int a = d == 2 ? (c.cy + 32768) >> 16 : 1, hi = d == 2 ? 65536 : 0;
     yo = V::set16(c.y_off);
     cyb = V::set16(c.cy - (a << 16));
