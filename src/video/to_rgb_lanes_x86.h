@@ -214,20 +214,20 @@ TAVO_INLINE void columns(const uint8_t *p, typename V::T &e, typename V::T &o) {
     o = V::mulhiu16(y, V::set16(256));
   } else {
     // Each 32-bit element holds an even and an odd sample: part them in 32 bits, and
-    // one pack per parity puts them back in 16-bit lanes. Multiplies do what they can
-    // of the shifting: w >> 6 is the high half of w 2^10, and pmaddwd with 0, 1 moves
-    // the odd sample down.
+    // one pack per parity puts them back in 16-bit lanes. w >> 6 of an even sample
+    // is the high half of w 2^10, on the multiplier's ports.
     T a = V::load(p), b = V::load(p + V::kBytes);
     if constexpr (A == kMem) V::ordered(a, b);
     auto even = [](T x) {
       return s.high ? V::mulhiu16(x, V::set32(1 << 10)) : V::and_(x, V::set32(0x3FF));
     };
-    auto odd = [](T x) {
-      return s.high ? V::template srl32<22>(x)
-                    : V::madd16(V::and_(x, V::set32(0x3FF0000)), V::set32(1 << 16));
-    };
     e = V::packus32(even(a), even(b));
-    o = V::packus32(odd(a), odd(b));
+    if constexpr (s.high) {
+      o = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
+    } else {
+      // The odd sample's high bits are masked once, after the pack.
+      o = V::and_(V::packus32(V::template srl32<16>(a), V::template srl32<16>(b)), V::set16(0x3FF));
+    }
   }
 }
 
