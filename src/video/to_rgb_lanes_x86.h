@@ -39,15 +39,10 @@ namespace tavo::video::x86::rgb_lanes {
 
 namespace cx = tavo::csc::x86;
 
-// The operations beyond those of csc/rows_x86.h, in both widths. Two arrangements of
-// the pixels of a step: in memory order, or (256-bit only) with the low half holding
-// the 4-pixel groups 0, 2, 4, 6 and the high half 1, 3, 5, 7, so that the in-half
-// unpacks of a 4-byte store end in memory order (kQ). quads() arranges a vector of
-// bytes or of 16-bit elements of the step's chroma; load_pair reads 2 kBytes bytes of
-// 32-bit elements as two vectors whose in-half packs (packus32, or the low 64 bits of
-// each half of both) give the arrangement.
+// The operations beyond those of csc/rows_x86.h, in both widths.
 struct W128 : cx::V128 {
   static TAVO_INLINE T mulhi16(T a, T b) { return _mm_mulhi_epi16(a, b); }
+  static TAVO_INLINE T mulhiu16(T a, T b) { return _mm_mulhi_epu16(a, b); }
   static TAVO_INLINE T cmpgt16(T a, T b) { return _mm_cmpgt_epi16(a, b); }
   static TAVO_INLINE T max16(T a, T b) { return _mm_max_epi16(a, b); }
   static TAVO_INLINE T min16(T a, T b) { return _mm_min_epi16(a, b); }
@@ -63,16 +58,12 @@ struct W128 : cx::V128 {
   static TAVO_INLINE T load_u8_wide(const uint8_t *p) {
     return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const T *>(p)));
   }
-  static TAVO_INLINE T quads(T a) { return a; }
-  template <bool kQ>
-  static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) {
-    a = load(p), b = load(p + 16);
-  }
 };
 
 #if TAVO_X86_LEVEL >= 3
 struct W256 : cx::V256 {
   static TAVO_INLINE T mulhi16(T a, T b) { return _mm256_mulhi_epi16(a, b); }
+  static TAVO_INLINE T mulhiu16(T a, T b) { return _mm256_mulhi_epu16(a, b); }
   static TAVO_INLINE T cmpgt16(T a, T b) { return _mm256_cmpgt_epi16(a, b); }
   static TAVO_INLINE T max16(T a, T b) { return _mm256_max_epi16(a, b); }
   static TAVO_INLINE T min16(T a, T b) { return _mm256_min_epi16(a, b); }
@@ -88,21 +79,10 @@ struct W256 : cx::V256 {
   static TAVO_INLINE T load_u8_wide(const uint8_t *p) {
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
   }
-  static TAVO_INLINE T quads(T a) {
-    return _mm256_permutevar8x32_epi32(a, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
-  }
-  // In memory order the in-half packs see quarters 0 and 1 in the low half, 2 and 3
-  // in the high; arranged, quarters 0 and 2 of each vector.
-  template <bool kQ>
-  static TAVO_INLINE void load_pair(const uint8_t *p, T &a, T &b) {
-    const T x = load(p), y = load(p + 32);
-    if constexpr (kQ) {
-      a = _mm256_permute4x64_epi64(x, 0xD8);
-      b = _mm256_permute4x64_epi64(y, 0xD8);
-    } else {
-      a = _mm256_permute2x128_si256(x, y, 0x20);
-      b = _mm256_permute2x128_si256(x, y, 0x31);
-    }
+  // The low half of p to 16-byte group lo of d, the high half to group hi.
+  static TAVO_INLINE void store_halves(uint8_t *d, int lo, int hi, T p) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 16 * lo), _mm256_castsi256_si128(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(d + 16 * hi), _mm256_extracti128_si256(p, 1));
   }
 };
 #endif
@@ -177,7 +157,8 @@ struct K {
   using T = typename V::T;
   T yo, cyb, cya, cyq, crv, cbu, cg, c8;
   T x7fff, x8000, two, lo10, split, zip, lo8x8, hi8x8;
-  K(const Coeffs &c, int d) {
+  // Out of line: one copy serves every kernel of the build.
+  TAVO_NOINLINE K(const Coeffs &c, int d) {
     const int a = d == 2 ? (c.cy + 32768) >> 16 : 1, hi = d == 2 ? 65536 : 0;
     yo = V::set16(c.y_off);
     cyb = V::set16(c.cy - (a << 16));
@@ -206,43 +187,65 @@ using W = W256;
 using W = W128;
 #endif
 
+// Where the pixels of a step sit in its vectors. kMem: in memory order, for whole
+// vector stores. A 256-bit 4-byte store unpacks within halves, which leaves each
+// 16-byte group of 4 pixels in a half of its own; rather than move pixels across
+// halves, the store writes the halves one by one, and the pixels stay where a
+// source's loads put them: kLanes8, as 8-bit samples load (pixels 0-15 in the low
+// half), or kLanes10, as the in-half packs of two 16-bit loads leave them (pixels
+// 0-7 and 16-23 in the low half).
+enum Arrange { kMem, kLanes8, kLanes10 };
+
+template <int Src, int Dst, typename V>
+constexpr int kArrange = V::kBytes == 32 && (Dst <= TAVO_VL_ABGR8888 || Dst == TAVO_VL_RGBA1010102)
+                             ? (kind(Src).bits == 8 ? kLanes8 : kLanes10)
+                             : kMem;
+
 // kBytes pixels of a row of full-rate samples (luma, or I444 chroma) at p, as the
 // samples of the even and of the odd columns in 16-bit lanes.
-template <int Src, bool kQ, typename V>
-TAVO_INLINE void columns(const K<V> &k, const uint8_t *p, typename V::T &e, typename V::T &o) {
+template <int Src, int A, typename V>
+TAVO_INLINE void columns(const uint8_t *p, typename V::T &e, typename V::T &o) {
+  using T = typename V::T;
   constexpr Kind s = kind(Src);
   if constexpr (s.bits == 8) {
-    const typename V::T y = kQ ? V::quads(V::load(p)) : V::load(p);
+    // The shift as a multiply: vector shifts share their ports with the shuffles.
+    const T y = V::load(p);
     e = V::and_(y, V::set16(0xFF));
-    o = V::template srl16<8>(y);
+    o = V::mulhiu16(y, V::set16(256));
   } else {
-    // The samples, then the even words of each half before the odd ones.
-    typename V::T a, b;
-    V::template load_pair<kQ>(p, a, b);
-    auto sample = [&](typename V::T x) {
-      return s.high ? V::template srl16<6>(x) : V::and_(x, k.lo10);
+    // Each 32-bit element holds an even and an odd sample: part them in 32 bits, and
+    // one pack per parity puts them back in 16-bit lanes. w >> 6 of an even sample
+    // is the high half of w 2^10, on the multiplier's ports.
+    T a = V::load(p), b = V::load(p + V::kBytes);
+    if constexpr (A == kMem) V::ordered(a, b);
+    auto even = [](T x) {
+      return s.high ? V::mulhiu16(x, V::set32(1 << 10)) : V::and_(x, V::set32(0x3FF));
     };
-    const typename V::T sa = V::shuffle8(sample(a), k.split), sb = V::shuffle8(sample(b), k.split);
-    e = V::lo64(sa, sb);
-    o = V::hi64(sa, sb);
+    e = V::packus32(even(a), even(b));
+    if constexpr (s.high) {
+      o = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
+    } else {
+      // The odd sample's high bits are masked once, after the pack.
+      o = V::and_(V::packus32(V::template srl32<16>(a), V::template srl32<16>(b)), V::set16(0x3FF));
+    }
   }
 }
 
 // kBytes / 2 chroma samples of each plane from element i of the rows c[0] (U or the
 // interleaved plane) and c[1] (V), in 16-bit lanes.
-template <int Src, bool kQ, typename V>
+template <int Src, int A, typename V>
 TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, typename V::T &u,
                         typename V::T &v) {
   constexpr Kind s = kind(Src);
   using T = typename V::T;
   T first, second;
   if constexpr (s.nv && s.bits == 8) {
-    const T uv = kQ ? V::quads(V::load(c[0] + 2 * i)) : V::load(c[0] + 2 * i);
+    const T uv = V::load(c[0] + 2 * i);
     first = V::and_(uv, V::set16(0xFF));
     second = V::template srl16<8>(uv);
   } else if constexpr (s.nv) {
     // P010: U, V pairs are the 16-bit columns of a full-rate row.
-    columns<Src, kQ>(k, c[0] + 4 * i, first, second);
+    columns<Src, A, V>(c[0] + 4 * i, first, second);
   } else if constexpr (s.bits == 8) {
     first = V::load_u8_wide(c[0] + i);
     second = V::load_u8_wide(c[1] + i);
@@ -250,7 +253,8 @@ TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, t
     first = V::and_(V::load(c[0] + 2 * i), k.lo10);
     second = V::and_(V::load(c[1] + 2 * i), k.lo10);
   }
-  if constexpr (kQ && !s.nv) first = V::quads(first), second = V::quads(second);
+  // Planes of 16-bit samples load in memory order; kLanes10 takes quarters 0, 2 | 1, 3.
+  if constexpr (A == kLanes10 && !s.nv) first = V::in_order(first), second = V::in_order(second);
   u = s.v_first ? second : first;
   v = s.v_first ? first : second;
 }
@@ -310,7 +314,9 @@ template <int D, typename V>
 TAVO_INLINE typename V::T channel(typename V::T yh, typename V::T ls, typename V::T h,
                                   typename V::T t) {
   const typename V::T c = V::sub16(V::add16(yh, h), V::cmpgt16(ls, t));
-  return D == 0 ? c : V::template sra16<2>(c);
+  // c >> 2 as the high half of c 2^14, on the multiplier's ports rather than the
+  // shuffles'.
+  return D == 0 ? c : V::mulhi16(c, V::set16(1 << 14));
 }
 
 constexpr int byte_order(int dst) {
@@ -325,7 +331,26 @@ constexpr int byte_order(int dst) {
 }
 
 // kBytes pixels of RGBA1010102 from the even and odd columns' channels.
-template <bool kQ, typename V>
+// The four vectors of a 4-byte store, each holding two 16-byte groups of 4 pixels.
+template <int A, typename V>
+TAVO_INLINE void store_groups(uint8_t *d, typename V::T p0, typename V::T p1, typename V::T p2,
+                              typename V::T p3) {
+  static_assert(A != kMem || V::kBytes == 16, "256-bit 4-byte stores write by halves");
+  if constexpr (A == kMem) {
+    V::store(d, p0);
+    V::store(d + V::kBytes, p1);
+    V::store(d + 2 * V::kBytes, p2);
+    V::store(d + 3 * V::kBytes, p3);
+  } else {
+    constexpr bool k8 = A == kLanes8;
+    V::store_halves(d, 0, k8 ? 4 : 2, p0);
+    V::store_halves(d, 1, k8 ? 5 : 3, p1);
+    V::store_halves(d, k8 ? 2 : 4, 6, p2);
+    V::store_halves(d, k8 ? 3 : 5, 7, p3);
+  }
+}
+
+template <int A, typename V>
 TAVO_INLINE void store1010102(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
                               const typename V::T (&o)[3]) {
   using T = typename V::T;
@@ -341,17 +366,12 @@ TAVO_INLINE void store1010102(const K<V> &k, uint8_t *d, const typename V::T (&e
   words(o, lo_o, hi_o);
   const T l0 = V::lo16(lo_e, lo_o), l1 = V::hi16(lo_e, lo_o), h0 = V::lo16(hi_e, hi_o),
           h1 = V::hi16(hi_e, hi_o);
-  T p0 = V::lo16(l0, h0), p1 = V::hi16(l0, h0), p2 = V::lo16(l1, h1), p3 = V::hi16(l1, h1);
-  static_assert(kQ || V::kBytes == 16, "256-bit 4-byte stores take the arranged pixels");
-  V::store(d, p0);
-  V::store(d + V::kBytes, p1);
-  V::store(d + 2 * V::kBytes, p2);
-  V::store(d + 3 * V::kBytes, p3);
+  store_groups<A, V>(d, V::lo16(l0, h0), V::hi16(l0, h0), V::lo16(l1, h1), V::hi16(l1, h1));
 }
 
 // kBytes 4-byte pixels in the byte order of CS from the R, G, B vectors, arranged
-// as kQ says.
-template <int CS, bool kQ, typename V>
+// as A says.
+template <int CS, int A, typename V>
 TAVO_INLINE void store4(uint8_t *d, typename V::T r, typename V::T g, typename V::T b) {
   constexpr csc::PixelOrder o = csc::pixel_order(CS);
   const typename V::T c[4] = {r, g, b, V::set8(255)};
@@ -359,26 +379,16 @@ TAVO_INLINE void store4(uint8_t *d, typename V::T r, typename V::T g, typename V
                       c3 = c[o.component[3]];
   const typename V::T lo01 = V::lo8(c0, c1), hi01 = V::hi8(c0, c1), lo23 = V::lo8(c2, c3),
                       hi23 = V::hi8(c2, c3);
-  typename V::T p0 = V::lo16(lo01, lo23), p1 = V::hi16(lo01, lo23), p2 = V::lo16(hi01, hi23),
-                p3 = V::hi16(hi01, hi23);
-  static_assert(kQ || V::kBytes == 16, "256-bit 4-byte stores take the arranged pixels");
-  V::store(d, p0);
-  V::store(d + V::kBytes, p1);
-  V::store(d + 2 * V::kBytes, p2);
-  V::store(d + 3 * V::kBytes, p3);
+  store_groups<A, V>(d, V::lo16(lo01, lo23), V::hi16(lo01, lo23), V::lo16(hi01, hi23),
+                     V::hi16(hi01, hi23));
 }
 
-// Whether a step of V arranges its pixels for Dst: 4-byte destinations at 256 bits.
-template <int Dst, typename V>
-constexpr bool kArranged = V::kBytes == 32 &&
-                           (Dst <= TAVO_VL_ABGR8888 || Dst == TAVO_VL_RGBA1010102);
-
-template <int Dst, typename V>
+template <int Src, int Dst, typename V>
 TAVO_INLINE void put(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
                      const typename V::T (&o)[3]) {
-  constexpr bool kQ = kArranged<Dst, V>;
+  constexpr int A = kArrange<Src, Dst, V>;
   if constexpr (Dst == TAVO_VL_RGBA1010102) {
-    store1010102<kQ>(k, d, e, o);
+    store1010102<A>(k, d, e, o);
   } else {
     auto bytes = [&](int c) { return V::shuffle8(V::packus16(e[c], o[c]), k.zip); };
     const typename V::T r = bytes(0), g = bytes(1), b = bytes(2);
@@ -387,7 +397,7 @@ TAVO_INLINE void put(const K<V> &k, uint8_t *d, const typename V::T (&e)[3],
     else if constexpr (Dst == TAVO_VL_RGB888 || Dst == TAVO_VL_BGR888)
       cx::store_whole<byte_order(Dst)>(V{}, d, r, g, b, V::set8(255));
     else
-      store4<byte_order(Dst), kQ, V>(d, r, g, b);
+      store4<byte_order(Dst), A, V>(d, r, g, b);
   }
 }
 

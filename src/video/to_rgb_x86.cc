@@ -40,14 +40,15 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
   constexpr Kind s = kind(Src);
   constexpr int D = depth(Src, Dst), yb = s.bits == 8 ? 1 : 2;
   constexpr bool kLinear = M & kLinearChroma, kF = (M & kFull8) && D == 0;
-  constexpr bool kShared = s.gray || (s.sub_x && !kLinear), kQ = kArranged<Dst, V>;
+  constexpr bool kShared = s.gray || (s.sub_x && !kLinear);
+  constexpr int A = kArrange<Src, Dst, V>;
   Terms<V> te, to;
   if constexpr (s.gray) {
     // Neutral chroma: no terms.
   } else if constexpr (!s.sub_x) {
     T ue, uo, ve, vo;
-    columns<Src, kQ>(k, r.c[0][0] + x, ue, uo);
-    columns<Src, kQ>(k, r.c[0][1] + x, ve, vo);
+    columns<Src, A, V>(r.c[0][0] + x, ue, uo);
+    columns<Src, A, V>(r.c[0][1] + x, ve, vo);
     auto eight = [&](T c) { return V::sub16(V::template sll16<3>(c), k.c8); };
     te = terms<D, kF>(k, eight(ue), eight(ve));
     to = terms<D, kF>(k, eight(uo), eight(vo));
@@ -56,13 +57,12 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
     if constexpr (s.nv && s.bits == 8) {
       // 8 (U - 128) and 8 (V - 128) straight from the signed bytes U ^ 0x80, V ^ 0x80,
       // each weighed by 8 and its neighbour by 0 (no sum reaches pmaddubsw's limit).
-      const T uv =
-          V::xor_(kQ ? V::quads(V::load(r.c[0][0] + x)) : V::load(r.c[0][0] + x), V::set8(0x80));
+      const T uv = V::xor_(V::load(r.c[0][0] + x), V::set8(0x80));
       u = V::maddubs(s.v_first ? k.hi8x8 : k.lo8x8, uv);
       v = V::maddubs(s.v_first ? k.lo8x8 : k.hi8x8, uv);
       te = terms<D, kF>(k, u, v);
     } else {
-      chroma<Src, kQ>(k, r.c[0], x >> 1, u, v);
+      chroma<Src, A>(k, r.c[0], x >> 1, u, v);
       te = terms<D, kF>(k, V::sub16(V::template sll16<3>(u), k.c8),
                         V::sub16(V::template sll16<3>(v), k.c8));
     }
@@ -70,10 +70,10 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
     // Column sums 3 near + far at chroma i and i + 1; an even column weights its
     // sample by 2, an odd one its two neighbours by 1.
     T un, vn, uf, vf, un1, vn1, uf1, vf1;
-    chroma<Src, kQ>(k, r.c[0], x >> 1, un, vn);
-    chroma<Src, kQ>(k, r.c[1], x >> 1, uf, vf);
-    chroma<Src, kQ>(k, r.c[0], (x >> 1) + 1, un1, vn1);
-    chroma<Src, kQ>(k, r.c[1], (x >> 1) + 1, uf1, vf1);
+    chroma<Src, A>(k, r.c[0], x >> 1, un, vn);
+    chroma<Src, A>(k, r.c[1], x >> 1, uf, vf);
+    chroma<Src, A>(k, r.c[0], (x >> 1) + 1, un1, vn1);
+    chroma<Src, A>(k, r.c[1], (x >> 1) + 1, uf1, vf1);
     auto sum = [](T n, T f) { return V::add16(V::add16(V::add16(n, n), n), f); };
     const T su = sum(un, uf), sv = sum(vn, vf), su1 = sum(un1, uf1), sv1 = sum(vn1, vf1);
     te = terms<D, kF>(k, V::sub16(V::add16(su, su), k.c8), V::sub16(V::add16(sv, sv), k.c8));
@@ -82,7 +82,7 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
   if constexpr (kShared && !s.gray) to = te;
   for (int i = 0; i < kRows<Src, kLinear>; i++) {
     T ye, yo, he, le, ho, lo;
-    columns<Src, kQ>(k, r.y[i] + yb * x, ye, yo);
+    columns<Src, A, V>(r.y[i] + yb * x, ye, yo);
     if constexpr (!kF) {
       luma<D>(k, ye, he, le);
       luma<D>(k, yo, ho, lo);
@@ -106,7 +106,7 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
       o[1] = channel<D, V>(ho, lo, to.gh, to.gt);
       o[2] = channel<D, V>(ho, lo, to.bh, to.bt);
     }
-    put<Dst>(k, r.out[i] + dst_bytes(Dst) * x, e, o);
+    put<Src, Dst>(k, r.out[i] + dst_bytes(Dst) * x, e, o);
   }
 }
 
