@@ -31,6 +31,7 @@
 
 #include "csc/rows_x86.h"
 #include "tavo/video.h"
+#include "video/source.h"
 #include "video/to_rgb_coeffs.h"
 
 // A namespace of its own: the other x86 families of tavo::video::x86 may name their
@@ -87,33 +88,17 @@ struct W256 : cx::V256 {
 };
 #endif
 
-// What a source layout holds (the layouts of tavo/video.h).
-struct Kind {
-  int bits;          // 8 or 10
-  int sub_x, sub_y;  // 1 where chroma is subsampled
-  bool gray;         // no chroma planes
-  bool nv;           // one plane of interleaved chroma
-  bool v_first;      // V, U (NV21)
-  bool high;         // 10 bits in bits 15..6 (P010)
-};
-constexpr Kind kind(int layout) {
-  switch (layout) {
-    case TAVO_VL_I420: return {8, 1, 1, false, false, false, false};
-    case TAVO_VL_I422: return {8, 1, 0, false, false, false, false};
-    case TAVO_VL_I444: return {8, 0, 0, false, false, false, false};
-    case TAVO_VL_I400: return {8, 0, 0, true, false, false, false};
-    case TAVO_VL_NV12: return {8, 1, 1, false, true, false, false};
-    case TAVO_VL_NV21: return {8, 1, 1, false, true, true, false};
-    case TAVO_VL_I010: return {10, 1, 1, false, false, false, false};
-    default: return {10, 1, 1, false, true, false, true};  // TAVO_VL_P010
-  }
-}
+using video::Source;
+using video::source;
+
 // Bytes of one chroma element of a plane (a U, V pair for interleaved chroma).
-constexpr int chroma_bytes(const Kind &s) { return (s.bits == 8 ? 1 : 2) * (s.nv ? 2 : 1); }
+constexpr int chroma_bytes(const Source &s) {
+  return (s.bits == 8 ? 1 : 2) * (s.interleaved ? 2 : 1);
+}
 
 // Depth pairs: 8 to 8 bits, 10 to 8, 10 to 10 (the table's third index).
 constexpr int depth(int src, int dst) {
-  return kind(src).bits == 8 ? 0 : dst == TAVO_VL_RGBA1010102 ? 2 : 1;
+  return source(src).bits == 8 ? 0 : dst == TAVO_VL_RGBA1010102 ? 2 : 1;
 }
 
 // The coefficients of every description split as the arithmetic above needs them.
@@ -198,7 +183,7 @@ enum Arrange { kMem, kLanes8, kLanes10 };
 
 template <int Src, int Dst, typename V>
 constexpr int kArrange = V::kBytes == 32 && (Dst <= TAVO_VL_ABGR8888 || Dst == TAVO_VL_RGBA1010102)
-                             ? (kind(Src).bits == 8 ? kLanes8 : kLanes10)
+                             ? (source(Src).bits == 8 ? kLanes8 : kLanes10)
                              : kMem;
 
 // kBytes pixels of a row of full-rate samples (luma, or I444 chroma) at p, as the
@@ -206,7 +191,7 @@ constexpr int kArrange = V::kBytes == 32 && (Dst <= TAVO_VL_ABGR8888 || Dst == T
 template <int Src, int A, typename V>
 TAVO_INLINE void columns(const uint8_t *p, typename V::T &e, typename V::T &o) {
   using T = typename V::T;
-  constexpr Kind s = kind(Src);
+  constexpr Source s = source(Src);
   if constexpr (s.bits == 8) {
     // The shift as a multiply: vector shifts share their ports with the shuffles.
     const T y = V::load(p);
@@ -219,10 +204,10 @@ TAVO_INLINE void columns(const uint8_t *p, typename V::T &e, typename V::T &o) {
     T a = V::load(p), b = V::load(p + V::kBytes);
     if constexpr (A == kMem) V::ordered(a, b);
     auto even = [](T x) {
-      return s.high ? V::mulhiu16(x, V::set32(1 << 10)) : V::and_(x, V::set32(0x3FF));
+      return s.high_bits ? V::mulhiu16(x, V::set32(1 << 10)) : V::and_(x, V::set32(0x3FF));
     };
     e = V::packus32(even(a), even(b));
-    if constexpr (s.high) {
+    if constexpr (s.high_bits) {
       o = V::packus32(V::template srl32<22>(a), V::template srl32<22>(b));
     } else {
       // The odd sample's high bits are masked once, after the pack.
@@ -236,14 +221,14 @@ TAVO_INLINE void columns(const uint8_t *p, typename V::T &e, typename V::T &o) {
 template <int Src, int A, typename V>
 TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, typename V::T &u,
                         typename V::T &v) {
-  constexpr Kind s = kind(Src);
+  constexpr Source s = source(Src);
   using T = typename V::T;
   T first, second;
-  if constexpr (s.nv && s.bits == 8) {
+  if constexpr (s.interleaved && s.bits == 8) {
     const T uv = V::load(c[0] + 2 * i);
     first = V::and_(uv, V::set16(0xFF));
     second = V::template srl16<8>(uv);
-  } else if constexpr (s.nv) {
+  } else if constexpr (s.interleaved) {
     // P010: U, V pairs are the 16-bit columns of a full-rate row.
     columns<Src, A, V>(c[0] + 4 * i, first, second);
   } else if constexpr (s.bits == 8) {
@@ -254,7 +239,8 @@ TAVO_INLINE void chroma(const K<V> &k, const uint8_t *const c[2], ptrdiff_t i, t
     second = V::and_(V::load(c[1] + 2 * i), k.lo10);
   }
   // Planes of 16-bit samples load in memory order; kLanes10 takes quarters 0, 2 | 1, 3.
-  if constexpr (A == kLanes10 && !s.nv) first = V::in_order(first), second = V::in_order(second);
+  if constexpr (A == kLanes10 && !s.interleaved)
+    first = V::in_order(first), second = V::in_order(second);
   u = s.v_first ? second : first;
   v = s.v_first ? first : second;
 }

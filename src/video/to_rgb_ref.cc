@@ -3,6 +3,7 @@
 #include "video/to_rgb_ref.h"
 
 #include "video/matrix.h"
+#include "video/source.h"
 #include "video/to_rgb_coeffs.h"
 
 namespace tavo::video::ref {
@@ -12,28 +13,8 @@ namespace {
 using video::Coeffs;
 using video::kCoeffs;
 
-// What a source layout holds: sample depth, chroma subsampling (as shifts of the luma
-// position) and where the chroma samples are.
-struct Source {
-  int bits;          // 8 or 10
-  int cw, ch;        // 1 where chroma is subsampled horizontally, vertically
-  bool gray;         // no chroma planes: chroma is neutral
-  bool interleaved;  // one chroma plane, U and V alternating
-  bool v_first;      // interleaved V, U (NV21)
-  bool high_bits;    // 10 bits in bits 15..6 of each 16-bit word (P010)
-};
-constexpr Source source(int layout) {
-  switch (layout) {
-    case TAVO_VL_I420: return {8, 1, 1, false, false, false, false};
-    case TAVO_VL_I422: return {8, 1, 0, false, false, false, false};
-    case TAVO_VL_I444: return {8, 0, 0, false, false, false, false};
-    case TAVO_VL_I400: return {8, 0, 0, true, false, false, false};
-    case TAVO_VL_NV12: return {8, 1, 1, false, true, false, false};
-    case TAVO_VL_NV21: return {8, 1, 1, false, true, true, false};
-    case TAVO_VL_I010: return {10, 1, 1, false, false, false, false};
-    default: return {10, 1, 1, false, true, false, true};  // TAVO_VL_P010
-  }
-}
+using video::Source;
+using video::source;
 
 // Sample i of a row. 10-bit samples are little-endian 16-bit words whose other six
 // bits are ignored.
@@ -131,7 +112,7 @@ void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], co
   constexpr int depth = s.bits == 8 ? 0 : Dst == TAVO_VL_RGBA1010102 ? 2 : 1;
   const Coeffs &k = kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth];
   const bool linear = color->chroma == TAVO_CHROMA_LINEAR;
-  const int cw = (w + s.cw) >> s.cw, ch = (h + s.ch) >> s.ch;
+  const int cw = (w + s.sub_x) >> s.sub_x, ch = (h + s.sub_y) >> s.sub_y;
   const uint8_t *const y_plane = static_cast<const uint8_t *>(src[0]);
   const uint8_t *const u_plane = s.gray ? nullptr : static_cast<const uint8_t *>(src[1]);
   const uint8_t *const v_plane =
@@ -149,12 +130,12 @@ void to_rgb(const void *const src[3], const int s_src[3], void *const dst[3], co
   for (int y = 0; y < h; y++) {
     const uint8_t *const y_row = y_plane + static_cast<ptrdiff_t>(s_src[0]) * y;
     uint8_t *const out = static_cast<uint8_t *>(dst[0]) + static_cast<ptrdiff_t>(s_dst[0]) * y;
-    const Taps rt = row_taps(y, s.ch, linear, ch);
+    const Taps rt = row_taps(y, s.sub_y, linear, ch);
     for (int x = 0; x < w; x++) {
       const int yc = sample<Src>(y_row, x) - k.y_off;
       int u8 = 0, v8 = 0;
       if constexpr (!s.gray) {
-        const Taps ct = col_taps(x, s.cw, linear, cw);
+        const Taps ct = col_taps(x, s.sub_x, linear, cw);
         for (int c = 0; c < 2; c++) {
           const int sum =
               rt.w0 * (ct.w0 * chroma(c, ct.i0, rt.i0) + ct.w1 * chroma(c, ct.i1, rt.i0)) +

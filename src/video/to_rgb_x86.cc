@@ -27,7 +27,7 @@ constexpr int dst_bytes(int dst) {
 
 // Luma rows per step: two share each chroma row of 4:2:0 with nearest chroma.
 template <int Src, bool kLinear>
-constexpr int kRows = kind(Src).sub_y && !kLinear ? 2 : 1;
+constexpr int kRows = source(Src).sub_y && !kLinear ? 2 : 1;
 
 // kBytes pixels from column x of kRows luma rows.
 // The modes of a row: linear chroma, and full range from 8-bit samples (cy = 2^16:
@@ -37,7 +37,7 @@ constexpr int kLinearChroma = 1, kFull8 = 2;
 template <int Src, int Dst, int M, typename V>
 TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
   using T = typename V::T;
-  constexpr Kind s = kind(Src);
+  constexpr Source s = source(Src);
   constexpr int D = depth(Src, Dst), yb = s.bits == 8 ? 1 : 2;
   constexpr bool kLinear = M & kLinearChroma, kF = (M & kFull8) && D == 0;
   constexpr bool kShared = s.gray || (s.sub_x && !kLinear);
@@ -54,7 +54,7 @@ TAVO_INLINE void step(const K<V> &k, const Rows &r, ptrdiff_t x) {
     to = terms<D, kF>(k, eight(uo), eight(vo));
   } else if constexpr (!kLinear) {
     T u, v;
-    if constexpr (s.nv && s.bits == 8) {
+    if constexpr (s.interleaved && s.bits == 8) {
       // 8 (U - 128) and 8 (V - 128) straight from the signed bytes U ^ 0x80, V ^ 0x80,
       // each weighed by 8 and its neighbour by 0 (no sum reaches pmaddubsw's limit).
       const T uv = V::xor_(V::load(r.c[0][0] + x), V::set8(0x80));
@@ -125,7 +125,7 @@ TAVO_NOINLINE void steps(const K<W> &k, const Rows &r, int x, int end) {
 // repeats it, as the reference's edge rule does.
 template <int Src, int Dst, int M>
 void tail(const K<W> &k, const Rows &r, int x, int w, int cw) {
-  constexpr Kind s = kind(Src);
+  constexpr Source s = source(Src);
   constexpr int yb = s.bits == 8 ? 1 : 2, cb = chroma_bytes(s), db = dst_bytes(Dst);
   constexpr int kN = W::kBytes;
   constexpr bool kLinear = M & kLinearChroma;
@@ -142,7 +142,7 @@ void tail(const K<W> &k, const Rows &r, int x, int w, int cw) {
     const int i0 = x >> s.sub_x, want = s.sub_x ? (n + 1) / 2 : n;
     const int m = want + (kLinear ? 1 : 0) < cw - i0 ? want + (kLinear ? 1 : 0) : cw - i0;
     for (int f = 0; f < (kLinear ? 2 : 1); f++)
-      for (int p = 0; p < (s.nv ? 1 : 2); p++) {
+      for (int p = 0; p < (s.interleaved ? 1 : 2); p++) {
         memcpy(cbuf[f][p], r.c[f][p] + cb * i0, static_cast<size_t>(cb) * m);
         if (kLinear) memcpy(cbuf[f][p] + cb * m, cbuf[f][p] + cb * (m - 1), cb);
         t.c[f][p] = cbuf[f][p];
@@ -155,7 +155,7 @@ void tail(const K<W> &k, const Rows &r, int x, int w, int cw) {
 template <int Src, int Dst, int M>
 void row(const K<W> &k, const Rows &r, int w, int cw) {
   // Linear chroma reads the sample after a step's last.
-  constexpr int kReach = (M & kLinearChroma) && kind(Src).sub_x ? 1 : 0;
+  constexpr int kReach = (M & kLinearChroma) && source(Src).sub_x ? 1 : 0;
   const int x = w < W::kBytes + kReach ? 0 : (w - kReach) / W::kBytes * W::kBytes;
   steps<Src, Dst, M>(k, r, 0, x);
   if (x < w) tail<Src, Dst, M>(k, r, x, w, cw);
@@ -166,7 +166,7 @@ void row(const K<W> &k, const Rows &r, int w, int cw) {
 template <int Src, int Dst, int F>
 void frame(const void *const src[3], const int s_src[3], void *const dst[3], const int s_dst[3],
            int w, int h, const tavo_vcolor *color) {
-  constexpr Kind s = kind(Src);
+  constexpr Source s = source(Src);
   const K<W> k(kCoeffs.c[color->matrix][color->range == TAVO_RANGE_FULL][depth(Src, Dst)],
                depth(Src, Dst));
   const int cw = (w + s.sub_x) >> s.sub_x, ch = (h + s.sub_y) >> s.sub_y;
@@ -179,7 +179,7 @@ void frame(const void *const src[3], const int s_src[3], void *const dst[3], con
   auto chroma_rows = [&](Rows &r, int f, int j) {
     if constexpr (!s.gray) {
       r.c[f][0] = plane_row(1, j);
-      r.c[f][1] = s.nv ? nullptr : plane_row(2, j);
+      r.c[f][1] = s.interleaved ? nullptr : plane_row(2, j);
     }
   };
   if constexpr (s.sub_x != 0) {
