@@ -3,6 +3,9 @@
 #include "csc/repack_neon.h"
 #include "csc/rows_neon.h"
 
+#include <limits.h>
+#include <stdint.h>
+
 namespace tavo::csc::neon {
 namespace {
 
@@ -18,7 +21,16 @@ template <int CS, bool kAlpha>
 void rgb_whole_rows(void *const src[4], int w, int h, const int s_src[4], void *const dst[4],
                     const int s_dst[4]) {
   constexpr PixelOrder o = pixel_order(CS);
-  constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}};
+  // Loads and stores alone: the loop's addressing is its cost (see Shape).
+  constexpr Shape shape{kAlpha ? 4 : 3, 1, 1, {o.bytes, 0, 0, 0}, true};
+  // Rows that follow each other with no gap, in every plane, are one long row: the
+  // row set-up is paid once, not once per row. The byte offsets in the row must stay
+  // within an int.
+  if (h > 1 && w > 0 && s_src[0] == w && s_dst[0] == o.bytes * w &&
+      int64_t{w} * h * o.bytes <= INT_MAX) {
+    w *= h;
+    h = 1;
+  }
   for (int y = 0; y < h; y++) {
     const uint8_t *const in[4] = {src_row(src[0], s_src[0], y), src_row(src[1], s_src[0], y),
                                   src_row(src[2], s_src[0], y),

@@ -18,9 +18,16 @@ namespace tavo::csc::neon {
 // 16 pixels of up to four 8-bit source planes, 'in' bytes per pixel in each (1 for
 // planes, 3 or 4 for packed byte slots), to up to four destination planes of 'out'
 // bytes per pixel each (0 for an unused plane).
+// With 'pinned', each plane pointer is hidden from the optimiser at every loop
+// iteration, so that it keeps its own register and its loads take immediate offsets:
+// GCC otherwise folds the pointers into one shared index, and on the wide cores a
+// register-offset access costs an extra micro-op, which a loop that does little but
+// load and store cannot hide. Loops with arithmetic to overlap gain nothing from it
+// and lose a few instructions on the in-order cores.
 struct Shape {
   int planes_in, bytes_in;
   int planes_out, bytes_out[4];
+  bool pinned = false;
 };
 
 // Runs step(in, out) over w pixels of one row. 'in' and 'out' are arrays of plane
@@ -63,6 +70,9 @@ TAVO_INLINE void row16(const Shape &kShape, const uint8_t *const (&in)[4], uint8
       at(0);
       at(16);
       advance(32);
+      if (kShape.pinned)
+        __asm__(""
+                : "+r"(i0), "+r"(i1), "+r"(i2), "+r"(i3), "+r"(o0), "+r"(o1), "+r"(o2), "+r"(o3));
     }
     if (n >= 16) {
       at(0);

@@ -150,9 +150,12 @@ struct RunRow {
     const uint8_t *b0 = bot[0] + x, *b1 = bot[1] + x, *b2 = bot[2] + x;
     const uint8_t *t3 = kFour ? top[3] + x : nullptr, *b3 = kFour ? bot[3] + x : nullptr;
     uint8_t *o = out + (i0 - s);
+    // Taps next to each other (steps near 2): the weights of the pairs' two bytes,
+    // side by side, as the pairs lie in the row.
+    const uint8x16_t wp[2] = {vzip1q_u8(w[0], w[1]), vzip1q_u8(w[2], w[3])};
     for (int k = 0; k < blocks; k++) {
       const uint8_t *const t[4] = {t0, t1, t2, t3}, *const b[4] = {b0, b1, b2, b3};
-      block<R>(w, t, b, o);
+      any_block<R>(w, wp, t, b, o);
       t0 += kStep, t1 += kStep, t2 += kStep, b0 += kStep, b1 += kStep, b2 += kStep;
       if constexpr (kFour) t3 += kStep, b3 += kStep;
       o += 16;
@@ -160,7 +163,48 @@ struct RunRow {
     const uint8_t *t[4], *b[4];
     TAVO_UNROLL
     for (int p = 0; p < P; p++) t[p] = top[p] + x_last, b[p] = bot[p] + x_last;
-    block<R>(w, t, b, out + (i_last - s));
+    any_block<R>(w, wp, t, b, out + (i_last - s));
+  }
+  template <class R>
+  static TAVO_INLINE void any_block(const uint8x16_t *w, const uint8x16_t *wp,
+                                    const uint8_t *const *t, const uint8_t *const *b, uint8_t *o) {
+    if constexpr (R::kAdv == 2 && R::kTap == 1)
+      pair_block(wp, t, b, o);
+    else
+      block<R>(w, t, b, o);
+  }
+  // One block of a run whose two taps are neighbours, from plain loads rather than
+  // de-interleaving ones: every byte times its weight (wp[0] on the top row, wp[1]
+  // on the bottom one), then the two products of each pair added. The sums are the
+  // same as the de-interleaved ones; the loads keep no register pairs, which GCC
+  // moves between registers, and the multiplies are as many.
+  static TAVO_INLINE void pair_block(const uint8x16_t *wp, const uint8_t *const *t,
+                                     const uint8_t *const *b, uint8_t *o) {
+    uint8x16_t a0[P], a1[P], c0[P], c1[P];
+    uint16x8_t m[P][4];
+    TAVO_UNROLL
+    for (int p = 0; p < P; p++) {
+      a0[p] = vld1q_u8(t[p]), a1[p] = vld1q_u8(t[p] + 16);
+      c0[p] = vld1q_u8(b[p]), c1[p] = vld1q_u8(b[p] + 16);
+    }
+    TAVO_UNROLL
+    for (int p = 0; p < P; p++) {
+      m[p][0] = vmull_u8(vget_low_u8(a0[p]), vget_low_u8(wp[0]));
+      m[p][1] = vmull_high_u8(a0[p], wp[0]);
+      m[p][2] = vmull_u8(vget_low_u8(a1[p]), vget_low_u8(wp[0]));
+      m[p][3] = vmull_high_u8(a1[p], wp[0]);
+    }
+    TAVO_UNROLL
+    for (int p = 0; p < P; p++) {
+      m[p][0] = vmlal_u8(m[p][0], vget_low_u8(c0[p]), vget_low_u8(wp[1]));
+      m[p][1] = vmlal_high_u8(m[p][1], c0[p], wp[1]);
+      m[p][2] = vmlal_u8(m[p][2], vget_low_u8(c1[p]), vget_low_u8(wp[1]));
+      m[p][3] = vmlal_high_u8(m[p][3], c1[p], wp[1]);
+    }
+    TAVO_UNROLL
+    for (int p = 0; p < P; p++)
+      vst1q_u8(o + p * kPlane, vshrn_high_n_u16(vshrn_n_u16(vpaddq_u16(m[p][0], m[p][1]), 6),
+                                                vpaddq_u16(m[p][2], m[p][3]), 6));
   }
   // One block of a run, from the taps at t[p] and b[p] to o (plane 0's row; the
   // planes' rows lie kPlane bytes apart). Each step goes over every plane before the
