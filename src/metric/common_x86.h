@@ -8,6 +8,7 @@
 #include <immintrin.h>
 
 #include "base/common.h"
+#include "metric/sad_ref.h"
 #include "metric/samples.h"
 
 namespace tavo::metric::x86 {
@@ -200,6 +201,44 @@ struct AbsSums {
     return below_2_15(a);
   }
 };
+
+// The fast form of a generic 16-bit SAD (kSquares false) or SSD (true) of rows of kW
+// samples (any w for kW = 0): 8 (at level 3, 16) samples a step, one step of 8 and of
+// 4 when that many remain, then the last samples one at a time, exactly. False when a
+// difference reached 2^15: the caller takes the widened form.
+template <bool kSquares, int kW = 0>
+TAVO_NOINLINE inline bool abs_rows_s16_fast(int w_, int h, const uint8_t *a, const uint8_t *b,
+                                            ptrdiff_t sa, ptrdiff_t sb, uint32_t &sum) {
+  const int w = kW ? kW : w_;
+  AbsSums<kSquares> f;
+  uint32_t tail = 0;
+  for (int y = 0; y < h; y++, a += sa, b += sb) {
+    int x = 0;
+#if TAVO_X86_LEVEL >= 3
+    for (; x + 16 <= w; x += 16)
+      f.add((x >> 4) & 1,
+            absdiff16(load16_s16<int16_t>(a + 2 * x), load16_s16<int16_t>(b + 2 * x)));
+    if (w & 8) {
+      f.add(y & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
+      x += 8;
+    }
+#else
+    for (; x + 8 <= w; x += 8) f.add((x >> 3) & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
+#endif
+    if (w & 4) {
+      f.add(1, absdiff16(load8(a + 2 * x), load8(b + 2 * x)));
+      x += 4;
+    }
+    for (; x < w; x++) {
+      const uint32_t t = static_cast<uint32_t>(
+          ref::abs16(int{sample<int16_t>(a, x)} - int{sample<int16_t>(b, x)}));
+      tail += kSquares ? t * t : t;
+    }
+  }
+  if (!f.total(sum)) return false;
+  sum += tail;
+  return true;
+}
 
 }  // namespace tavo::metric::x86
 

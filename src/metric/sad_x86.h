@@ -352,39 +352,6 @@ TAVO_NOINLINE inline uint32_t sad_rows_s16_w(int h, const uint8_t *a, const uint
 #endif
 }
 
-// The fast form of a generic 16-bit SAD of rows of kW samples (any w for kW = 0): 8
-// (at level 3, 16) samples a step, one step of 8 and of 4 when that many remain,
-// then the last samples one at a time, exactly.
-template <int kW>
-TAVO_NOINLINE inline bool sad_rows_s16_fast(int w_, int h, const uint8_t *a, const uint8_t *b,
-                                            ptrdiff_t sa, ptrdiff_t sb, uint32_t &sum) {
-  const int w = kW ? kW : w_;
-  AbsSums<false> f;
-  uint32_t tail = 0;
-  for (int y = 0; y < h; y++, a += sa, b += sb) {
-    int x = 0;
-#if TAVO_X86_LEVEL >= 3
-    for (; x + 16 <= w; x += 16)
-      f.add((x >> 4) & 1,
-            absdiff16(load16_s16<int16_t>(a + 2 * x), load16_s16<int16_t>(b + 2 * x)));
-    if (w & 8) {
-      f.add(y & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
-      x += 8;
-    }
-#else
-    for (; x + 8 <= w; x += 8) f.add((x >> 3) & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
-#endif
-    if (w & 4) {
-      f.add(1, absdiff16(load8(a + 2 * x), load8(b + 2 * x)));
-      x += 4;
-    }
-    for (; x < w; x++) tail += sad_term(sample<int16_t>(a, x), sample<int16_t>(b, x));
-  }
-  if (!f.total(sum)) return false;
-  sum += tail;
-  return true;
-}
-
 // The rows of a generic SAD of T samples: the widths of the fixed-size kernels take
 // their row bodies, any other width the strip-and-tail loops above; 16-bit rows the
 // fast form first.
@@ -403,11 +370,11 @@ TAVO_INLINE uint32_t sad_rows(int w, int h, const uint8_t *a, const uint8_t *b, 
     uint32_t sum;
     bool fast;
     switch (w) {
-      case 8: fast = sad_rows_s16_fast<8>(w, h, a, b, sa, sb, sum); break;
-      case 16: fast = sad_rows_s16_fast<16>(w, h, a, b, sa, sb, sum); break;
-      case 32: fast = sad_rows_s16_fast<32>(w, h, a, b, sa, sb, sum); break;
-      case 64: fast = sad_rows_s16_fast<64>(w, h, a, b, sa, sb, sum); break;
-      default: fast = sad_rows_s16_fast<0>(w, h, a, b, sa, sb, sum);
+      case 8: fast = abs_rows_s16_fast<false, 8>(w, h, a, b, sa, sb, sum); break;
+      case 16: fast = abs_rows_s16_fast<false, 16>(w, h, a, b, sa, sb, sum); break;
+      case 32: fast = abs_rows_s16_fast<false, 32>(w, h, a, b, sa, sb, sum); break;
+      case 64: fast = abs_rows_s16_fast<false, 64>(w, h, a, b, sa, sb, sum); break;
+      default: fast = abs_rows_s16_fast<false, 0>(w, h, a, b, sa, sb, sum);
     }
     if (TAVO_LIKELY(fast)) return sum;
     switch (w) {

@@ -156,40 +156,6 @@ TAVO_NOINLINE inline uint32_t ssd_rows_s16(int w, int h, const uint8_t *a, const
   return hsum32(_mm_add_epi32(acc[0], acc[1])) + tail;
 }
 
-// The fast form of ssd_rows_s16: 8 (at level 3, 16) samples a step, one step of 8
-// and of 4 when that many remain, then single samples, exactly.
-TAVO_NOINLINE inline bool ssd_rows_s16_fast(int w, int h, const uint8_t *a, const uint8_t *b,
-                                            ptrdiff_t sa, ptrdiff_t sb, uint32_t &sum) {
-  AbsSums<true> f;
-  uint32_t tail = 0;
-  for (int y = 0; y < h; y++, a += sa, b += sb) {
-    int x = 0;
-#if TAVO_X86_LEVEL >= 3
-    for (; x + 16 <= w; x += 16)
-      f.add((x >> 4) & 1,
-            absdiff16(load16_s16<int16_t>(a + 2 * x), load16_s16<int16_t>(b + 2 * x)));
-    if (w & 8) {
-      f.add(y & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
-      x += 8;
-    }
-#else
-    for (; x + 8 <= w; x += 8) f.add((x >> 3) & 1, absdiff16(load16(a + 2 * x), load16(b + 2 * x)));
-#endif
-    if (w & 4) {
-      f.add(1, absdiff16(load8(a + 2 * x), load8(b + 2 * x)));
-      x += 4;
-    }
-    for (; x < w; x++) {
-      const uint32_t t =
-          static_cast<uint32_t>(abs16(int{sample<int16_t>(a, x)} - int{sample<int16_t>(b, x)}));
-      tail += t * t;
-    }
-  }
-  if (!f.total(sum)) return false;
-  sum += tail;
-  return true;
-}
-
 template <typename T>
 TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, int s_src1,
                              int s_src2) {
@@ -207,7 +173,7 @@ TAVO_INLINE uint32_t ssd_any(int w, int h, const void *src1, const void *src2, i
     }
   } else {
     uint32_t sum;
-    if (TAVO_LIKELY(ssd_rows_s16_fast(w, h, a, b, sa, sb, sum))) return sum;
+    if (TAVO_LIKELY(abs_rows_s16_fast<true>(w, h, a, b, sa, sb, sum))) return sum;
     return ssd_rows_s16(w, h, a, b, sa, sb);
   }
 }
