@@ -4,7 +4,7 @@
 // unscaled conversions' formula taken in their 16-bit lanes (convert16, rsz_x86.h),
 // the stores those of the unscaled conversions (rows_x86.h). Reductions by about 2 along the rows
 // take each plane's samples straight from its two rows instead (common/pairs_x86.h). Pictures
-// narrower than 16 outputs take the reference rows.
+// narrower than 16 outputs go pixel by pixel (pixels below).
 #include "csc/rsz_x86.h"
 
 #include "common/pairs_x86.h"
@@ -173,11 +173,27 @@ void pair_picture(const Frame &f) {
   }
 }
 
+// Each output pixel from its own taps, as the reference samples: for pictures too
+// narrow for a vector step. One plain loop per kind, not the reference's rows, whose
+// runs the compiler vectorises into code that such pictures never need.
+template <class K>
+void pixels(const Frame &f) {
+  for (int j = 0; j < f.h; j++) {
+    const scaled::Row row = f.row(j);
+    const RowPtrs r = row_ptrs(row);
+    uint32_t u = 0;
+    for (int i = 0; i < f.w; i++, u += static_cast<uint32_t>(f.ax.step)) {
+      const int c0 = common::sample_of(u, f.ax.shift);
+      ref::pixel_ref<K>(r, row.wt + 32 * common::phase_of(u), c0, c0 + f.ax.tap, i);
+    }
+  }
+}
+
 struct X86Rows {
   template <class K>
   static void picture(const Frame &f) {
     if (common::x86::paired(f.ax)) return pair_picture<K>(f);
-    if (f.w < 16) return ref::picture_ref<K>(f);
+    if (f.w < 16) return pixels<K>(f);
     const Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
     Planes<K> fn(f);
     common::x86::picture(c, f.ay, f.h, fn);
