@@ -4,8 +4,10 @@
 // unscaled conversions' formula taken in their 16-bit lanes (convert16, rsz_x86.h),
 // the stores those of the unscaled conversions (rows_x86.h). Reductions by about 2 along the rows
 // take each plane's samples straight from its two rows instead (common/pairs_x86.h). Pictures
-// narrower than 16 outputs take the reference rows.
+// narrower than 16 outputs go pixel by pixel (pixels below).
 #include "csc/rsz_x86.h"
+
+#include <type_traits>
 
 #include "common/pairs_x86.h"
 #include "common/plan_x86.h"
@@ -33,6 +35,21 @@ struct CsOf;
 template <Src S, Alpha A, Dst D, int kCs>
 struct CsOf<Kind<S, A, D, kCs>> {
   static constexpr int kValue = kCs;
+};
+
+// The kind whose code serves K. RGB samples go to the stores unchanged, so byte orders
+// that differ only in which plane feeds which byte take the planes in another order
+// (arrange below) instead of code of their own: R and B exchanged, and alpha first or
+// last where alpha is a plane. Where alpha is the constant 255 its place stays in the
+// code; YUV kinds keep theirs, since their formula treats U and V apart.
+template <class K>
+struct Canon {
+  using Type = K;
+};
+template <Alpha A, int kCs>
+struct Canon<Kind<Src::kRgb, A, Dst::kWhole, kCs>> {
+  static constexpr int kValue = kCs < 500 ? 400 : A == Alpha::kPlane || kCs < 502 ? 500 : 502;
+  using Type = Kind<Src::kRgb, A, Dst::kWhole, kValue>;
 };
 
 // Outputs i .. i + V::kBytes - 1 of R, G, B, A bytes stored.
@@ -173,14 +190,51 @@ void pair_picture(const Frame &f) {
   }
 }
 
+// Each output pixel from its own taps, as the reference samples: for pictures too
+// narrow for a vector step. One plain loop per kind, not the reference's rows, whose
+// runs the compiler vectorises into code that such pictures never need.
+template <class K>
+void pixels(const Frame &f) {
+  for (int j = 0; j < f.h; j++) {
+    const scaled::Row row = f.row(j);
+    const RowPtrs r = row_ptrs(row);
+    uint32_t u = 0;
+    for (int i = 0; i < f.w; i++, u += static_cast<uint32_t>(f.ax.step)) {
+      const int c0 = common::sample_of(u, f.ax.shift);
+      ref::pixel_ref<K>(r, row.wt + 32 * common::phase_of(u), c0, c0 + f.ax.tap, i);
+    }
+  }
+}
+
+// The frame f of kind K with its planes in the order that the code of kind C takes:
+// C's byte k from the plane of K's byte k.
+template <class K, class C>
+Frame arrange(const Frame &f) {
+  Frame g = f;
+  for (int k = 0; k < K::kOrder.bytes; k++) {
+    const int from = K::kOrder.component[k], to = C::kOrder.component[k];
+    if (from < K::kPlanes) g.planes[to] = f.planes[from], g.s_src[to] = f.s_src[from];
+  }
+  return g;
+}
+
+template <class K>
+void picture_of(const Frame &f) {
+  if (common::x86::paired(f.ax)) return pair_picture<K>(f);
+  if (f.w < 16) return pixels<K>(f);
+  const Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
+  Planes<K> fn(f);
+  common::x86::picture(c, f.ay, f.h, fn);
+}
+
 struct X86Rows {
   template <class K>
   static void picture(const Frame &f) {
-    if (common::x86::paired(f.ax)) return pair_picture<K>(f);
-    if (f.w < 16) return ref::picture_ref<K>(f);
-    const Columns c(f.w, f.ax.shift, f.ax.tap, f.ax.step);
-    Planes<K> fn(f);
-    common::x86::picture(c, f.ay, f.h, fn);
+    using C = typename Canon<K>::Type;
+    if constexpr (std::is_same_v<C, K>)
+      picture_of<K>(f);
+    else
+      picture_of<C>(arrange<K, C>(f));
   }
 };
 

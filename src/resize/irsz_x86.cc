@@ -4,7 +4,7 @@
 // columns output by output into channel rows and pack eight outputs at a time.
 // Reductions by about 2 of 1- and 4-byte pixels pair their taps without a plan
 // (common/pairs_x86.h). Rows narrower than 16 outputs, and row kernels given a weight
-// column that is not one of the table's, take the reference.
+// column that is not one of the table's, go output by output (pixels below).
 #include "resize/irsz_x86.h"
 
 #include "common/pairs_x86.h"
@@ -68,14 +68,14 @@ struct To565 {
 };
 
 struct Bytes3 {
-  static constexpr int kBytes = 3;
+  static constexpr int kBytes = 3, kCh = 3;
   static TAVO_INLINE void taps(const uint8_t *row, int x, int *c) {
     for (int k = 0; k < 3; k++) c[k] = row[3 * x + k];
   }
 };
 // 5-6-5 fields widened to bytes, low bits zero.
 struct Fields565 {
-  static constexpr int kBytes = 2;
+  static constexpr int kBytes = 2, kCh = 3;
   static TAVO_INLINE void taps(const uint8_t *row, int x, int *c) {
     const int p = row[2 * x] | row[2 * x + 1] << 8;
     c[0] = (p >> 11) << 3;
@@ -83,6 +83,53 @@ struct Fields565 {
     c[2] = (p & 31) << 3;
   }
 };
+
+// Pixels of kN whole bytes, one channel each.
+template <int kN>
+struct BytesIn {
+  static constexpr int kCh = kN;
+  static TAVO_INLINE void taps(const uint8_t *row, int x, int *c) {
+    for (int k = 0; k < kN; k++) c[k] = row[kN * x + k];
+  }
+};
+
+// A row as the reference computes it, each output from its four taps at its own
+// position: channels In, out as bytes of the sums >> 6 (Out::kBytes) or as 5-6-5 fields
+// of them. One plain loop per layout: the reference's rows would bring along runs that
+// the compiler vectorises, for rows that never come here.
+enum class Out { kBytes, k565, k565Fields };
+template <class In, Out kOut>
+void pixels(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
+            void *dst) {
+  const uint8_t *top = static_cast<const uint8_t *>(src[0]);
+  const uint8_t *bot = static_cast<const uint8_t *>(src[1]);
+  uint8_t *out = static_cast<uint8_t *>(dst);
+  constexpr int kCh = In::kCh;
+  uint32_t u = 0;
+  for (int i = 0; i < w; i++, u += static_cast<uint32_t>(step)) {
+    const int x = sample_of(u, shift);
+    const unsigned char *wa = wt + 32 * phase_of(u);
+    int p00[4], p01[4], p10[4], p11[4], sum[4];
+    In::taps(top, x, p00);
+    In::taps(top, x + tap, p01);
+    In::taps(bot, x, p10);
+    In::taps(bot, x + tap, p11);
+    for (int c = 0; c < kCh; c++)
+      sum[c] = wa[0] * p00[c] + wa[1] * p01[c] + wa[2] * p10[c] + wa[3] * p11[c];
+    if constexpr (kOut != Out::kBytes) {
+      // The top 5, 6 and 5 bits of the 8-bit results; from 5-6-5 fields each is cut to
+      // its field, which a weight column other than the table's can overflow.
+      const int v =
+          kOut == Out::k565Fields
+              ? ((sum[0] >> 9) & 31) << 11 | ((sum[1] >> 8) & 63) << 5 | ((sum[2] >> 9) & 31)
+              : (sum[0] >> 9) << 11 | (sum[1] >> 8) << 5 | (sum[2] >> 9);
+      out[2 * i] = static_cast<uint8_t>(v);
+      out[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+    } else {
+      for (int c = 0; c < kCh; c++) out[kCh * i + c] = static_cast<uint8_t>(sum[c] >> 6);
+    }
+  }
+}
 
 // The row functor of plan_x86.h for layout F; rows(y) gives source row y.
 template <class F, class Rows>
@@ -175,43 +222,44 @@ void full(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void 
 
 void line_8b(const void *const src[2], const unsigned char *wt, int w, int shift, int tap, int step,
              void *dst) {
-  line<Whole<1>, ref::line_8b>(src, wt, w, shift, tap, step, dst);
+  line<Whole<1>, (pixels<BytesIn<1>, Out::kBytes>)>(src, wt, w, shift, tap, step, dst);
 }
 void full_8b(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
              int yinfo) {
-  full<Whole<1>, ref::line_8b>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  full<Whole<1>, (pixels<BytesIn<1>, Out::kBytes>)>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
-  line<Whole<3>, ref::line_888>(src, wt, w, shift, tap, step, dst);
+  line<Whole<3>, (pixels<BytesIn<3>, Out::kBytes>)>(src, wt, w, shift, tap, step, dst);
 }
 void full_888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
               int yinfo) {
-  full<Whole<3>, ref::line_888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  full<Whole<3>, (pixels<BytesIn<3>, Out::kBytes>)>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_888_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                   int step, void *dst) {
-  line<To565<Bytes3>, ref::line_888_565>(src, wt, w, shift, tap, step, dst);
+  line<To565<Bytes3>, (pixels<Bytes3, Out::k565>)>(src, wt, w, shift, tap, step, dst);
 }
 void full_888_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
                   int xinfo, int yinfo) {
-  full<To565<Bytes3>, ref::line_888_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  full<To565<Bytes3>, (pixels<Bytes3, Out::k565>)>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 void line_565(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
               int step, void *dst) {
-  line<To565<Fields565>, ref::line_565>(src, wt, w, shift, tap, step, dst);
+  line<To565<Fields565>, (pixels<Fields565, Out::k565Fields>)>(src, wt, w, shift, tap, step, dst);
 }
 void full_565(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst, int xinfo,
               int yinfo) {
-  full<To565<Fields565>, ref::line_565>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  full<To565<Fields565>, (pixels<Fields565, Out::k565Fields>)>(src, s_src, w, h, s_dst, dst, xinfo,
+                                                               yinfo);
 }
 void line_8888(const void *const src[2], const unsigned char *wt, int w, int shift, int tap,
                int step, void *dst) {
-  line<Whole<4>, ref::line_8888>(src, wt, w, shift, tap, step, dst);
+  line<Whole<4>, (pixels<BytesIn<4>, Out::kBytes>)>(src, wt, w, shift, tap, step, dst);
 }
 void full_8888(const void *src, ptrdiff_t s_src, int w, int h, ptrdiff_t s_dst, void *dst,
                int xinfo, int yinfo) {
-  full<Whole<4>, ref::line_8888>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
+  full<Whole<4>, (pixels<BytesIn<4>, Out::kBytes>)>(src, s_src, w, h, s_dst, dst, xinfo, yinfo);
 }
 
 }  // namespace tavo::resize::x86

@@ -88,10 +88,45 @@ bool check_line_empty(Checker &chk, const LineKernel &k) {
   return true;
 }
 
+// Weight columns that are not the table's (random bytes, sums past 64 times a channel)
+// lie outside the row kernels' contract. The x86 kernels take their fallback for them,
+// which must compute as the reference does, fields that overflow included, on rows
+// narrower and wider than a vector step; the NEON kernels weigh any column as the
+// table's and are not held to the reference there.
+bool check_line_columns(Checker &chk, const LineKernel &k) {
+  Rng rng(53);
+  std::vector<unsigned char> wt(256);
+  for (unsigned char &v : wt) v = static_cast<unsigned char>(rng.range(0, 255));
+  for (int w : {1, 5, 15, 16, 17, 40, 100}) {
+    for (int ratio : {8, 16, 24, 32, 40}) {
+      const int w_src = std::max(1, (w * ratio + 8) / 16);
+      const common::Axis ax = common::make_axis(w_src, w);
+      Case rows;
+      rows.w = w_src * k.src_bytes;
+      rows.h = 1;
+      rows.src_stride = rows.w;
+      const Plane<uint8_t> top = rows.source<uint8_t>(rng), bot = rows.source2<uint8_t>(rng);
+      Case out;
+      out.w = w * k.dst_bytes;
+      out.h = 1;
+      out.dst_stride = out.w;
+      Plane<uint8_t> want = out.destination<uint8_t>(), got = want;
+      const void *const src[2] = {top.data(), bot.data()};
+      k.reference(src, wt.data(), w, ax.shift, ax.tap, ax.step, want.data());
+      k.exported(src, wt.data(), w, ax.shift, ax.tap, ax.step, got.data());
+      if (!chk.planes(want, got, out,
+                      "weight column outside the table, from width " + std::to_string(w_src)))
+        return false;
+    }
+  }
+  return true;
+}
+
 void check_lines(Checker &chk) {
   for (const LineKernel &k : kLines) {
     if (!chk.want(k.name)) continue;
     if (!check_line_cases(chk, k)) continue;
+    if (!TAVO_HAVE_NEON && !check_line_columns(chk, k)) continue;
     check_line_empty(chk, k);
   }
 }
