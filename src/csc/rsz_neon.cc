@@ -3,7 +3,10 @@
 // conversion of the same kind turns that row into pixels. The resampling depends only
 // on the number of planes and the sampling pattern, the conversion only on the kind,
 // so neither is compiled once per pair of them, and each loop keeps its registers
-// to itself.
+// to itself. The one exception is the separable path to whole pixels from YUV, the
+// common enlargement: there each block is converted as soon as it is blended, in
+// registers, since its round trip through memory costs more than the shared code
+// saves.
 //
 // Resampling, by the columns' geometry (common/gather_neon.h, common/plan_neon.h):
 // - steps near a whole advance that the loads support: along a plan of runs of one
@@ -15,8 +18,12 @@
 // All three give the reference's samples: the four products of a tap summed, then
 // shifted by 6, whichever way the sum is grouped.
 #include "csc/rsz_neon.h"
+
+#include <type_traits>
+
 #include "common/plan_neon.h"
 #include "csc/repack_neon.h"
+#include "csc/rows_neon.h"
 #include "csc/yuv2rgb_neon.h"
 
 namespace tavo::csc::neon {
@@ -359,12 +366,92 @@ TAVO_INLINE void blend_rows(const uint16_t (*top)[kSepChunk], const uint16_t (*b
   if (q < n) block(n - 16);
 }
 
-template <int P, int KW>
+// The same 16 outputs from q into v, as (8 top + b (bottom - top)) >> 6 with b in w1:
+// one multiply a lane, which the conversion's multiplies that follow leave room for.
+// The difference may wrap below zero, but the true sum lies in 0..16320, so wrapped
+// 16-bit arithmetic lands on it exactly.
+template <int P>
+TAVO_INLINE void blend_block(const uint16_t (*top)[kSepChunk], const uint16_t (*bot)[kSepChunk],
+                             uint16x8_t w1, int q, uint8x16_t *v) {
+  uint16x8_t t_lo[P], t_hi[P], lo[P], hi[P];
+  TAVO_UNROLL
+  for (int p = 0; p < P; p++) {
+    t_lo[p] = vld1q_u16(top[p] + q);
+    t_hi[p] = vld1q_u16(top[p] + q + 8);
+    lo[p] = vsubq_u16(vld1q_u16(bot[p] + q), t_lo[p]);
+    hi[p] = vsubq_u16(vld1q_u16(bot[p] + q + 8), t_hi[p]);
+  }
+  TAVO_UNROLL
+  for (int p = 0; p < P; p++) {
+    lo[p] = vmlaq_u16(vshlq_n_u16(t_lo[p], 3), lo[p], w1);
+    hi[p] = vmlaq_u16(vshlq_n_u16(t_hi[p], 3), hi[p], w1);
+  }
+  TAVO_UNROLL
+  for (int p = 0; p < P; p++) v[p] = vshrn_high_n_u16(vshrn_n_u16(lo[p], 6), hi[p], 6);
+}
+
+// Where the separable path's rows go: into resampled rows for the kind's conversion
+// (Buffered), or, for whole pixels from YUV, straight through the conversion of each
+// block (Fused<K>), which spares the round trip of the samples through memory.
+struct Buffered {
+  explicit Buffered(const Sink &sk) : sink(sk) {}
+  const Sink &sink;
+  Pending rows;
+  template <int P>
+  TAVO_INLINE void row(const uint16_t (*top)[kSepChunk], const uint16_t (*bot)[kSepChunk], int b,
+                       int j, int s, int n, bool last) {
+    blend_rows<P>(top, bot, b, n, rows.next(j));
+    rows.done(sink, s, n, last);
+  }
+};
+
+// A whole row of whole pixels from YUV, each block blended and converted in
+// registers. A function of its own (not inlined into the picture's loop), so that
+// the conversion's constants and the row's pointers all stay in registers. Blocks
+// lie at 16 q, the last one moved back to end at n (16 or more).
+template <class K, int P>
+TAVO_NOINLINE void fused_row(const uint16_t (*top)[kSepChunk], const uint16_t (*bot)[kSepChunk],
+                             int b, int n, uint8_t *d) {
+  constexpr int kCs = CsOf<K>::kCs, kBytes = K::kOrder.bytes;
+  auto put = [d](int q, const uint8x16_t *v) {
+    const uint8x16_t y = v[0], u = v[1], w = v[2], a = P == 4 ? v[P - 1] : vdupq_n_u8(255);
+    const Rgb16 c = convert16(y, u, w);
+    store_whole<kCs>(d + kBytes * q, c.r, green8(c), c.b, a);
+  };
+  const uint16x8_t w1 = vdupq_n_u16(static_cast<uint16_t>(b));
+  // Two blocks a step, so that an in-order core has the second's blend to issue
+  // while the first's conversion waits on its results.
+  int q = 0;
+  for (; q + 32 <= n; q += 32) {
+    uint8x16_t v0[P], v1[P];
+    blend_block<P>(top, bot, w1, q, v0);
+    blend_block<P>(top, bot, w1, q + 16, v1);
+    put(q, v0);
+    put(q + 16, v1);
+  }
+  uint8x16_t v[P];
+  if (q + 16 <= n) blend_block<P>(top, bot, w1, q, v), put(q, v), q += 16;
+  if (q < n) blend_block<P>(top, bot, w1, n - 16, v), put(n - 16, v);
+}
+
+template <class K>
+struct Fused {
+  explicit Fused(const Sink &sk) : sink(sk) {}
+  const Sink &sink;
+  template <int P>
+  TAVO_INLINE void row(const uint16_t (*top)[kSepChunk], const uint16_t (*bot)[kSepChunk], int b,
+                       int j, int s, int n, bool) {
+    fused_row<K, P>(top, bot, b, n,
+                    sink.out0 + ptrdiff_t{j} * sink.out_stride + K::kOrder.bytes * s);
+  }
+};
+
+template <int P, int KW, class Out>
 void picture_separable(const Frame &f, const Columns &c, const Sink &sink) {
+  Out out(sink);
   constexpr int kBlocks = kSepChunk / 16;
   LaneWeights lw[kBlocks];
   SumRows<P> sr;
-  Pending rows;
   const uint8x16_t tap = vdupq_n_u8(static_cast<uint8_t>(c.tap)), eight = vdupq_n_u8(8);
   for (int s0 = 0; s0 < c.w; s0 += kSepChunk) {
     const Chunk ch = chunk_at<kSepChunk>(s0, c.w);
@@ -380,8 +467,7 @@ void picture_separable(const Frame &f, const Columns &c, const Sink &sink) {
       const RowAt at = row_at(f, j);
       const int k0 = slot_of<P, KW>(sr, at.r0, -1, f, lw, nb);
       const int k1 = slot_of<P, KW>(sr, at.r1, k0, f, lw, nb);
-      blend_rows<P>(sr.h[k0], sr.h[k1], at.phase, n, rows.next(j));
-      rows.done(sink, ch.s, n, j == f.h - 1);
+      out.template row<P>(sr.h[k0], sr.h[k1], at.phase, j, ch.s, n, j == f.h - 1);
     }
   }
 }
@@ -410,8 +496,9 @@ void picture_pixels(const Frame &f, const Sink &sink) {
   }
 }
 
-// The resampling of P planes by the columns' geometry.
-template <int P>
+// The resampling of P planes by the columns' geometry, the separable path's rows
+// going to Out.
+template <int P, class Out>
 void resample(const Frame &f, const Sink &sink) {
   using common::neon::Run1;
   using common::neon::Run2;
@@ -429,10 +516,10 @@ void resample(const Frame &f, const Sink &sink) {
     if (adv == 4 && c.tap == 2 && c.k == 4) return picture_runs<P, 4, Run4>(f, c, sink);
   }
   switch (c.k) {
-    case 1: return picture_separable<P, 1>(f, c, sink);
-    case 2: return picture_separable<P, 2>(f, c, sink);
-    case 3: return picture_separable<P, 3>(f, c, sink);
-    default: return picture_separable<P, 4>(f, c, sink);
+    case 1: return picture_separable<P, 1, Out>(f, c, sink);
+    case 2: return picture_separable<P, 2, Out>(f, c, sink);
+    case 3: return picture_separable<P, 3, Out>(f, c, sink);
+    default: return picture_separable<P, 4, Out>(f, c, sink);
   }
 }
 
@@ -441,7 +528,9 @@ struct NeonRows {
   static void picture(const Frame &f) {
     const Sink sink{convert<K>, f.out0, f.alpha0, static_cast<int>(f.out_stride),
                     static_cast<int>(f.alpha_stride)};
-    resample<K::kPlanes>(f, sink);
+    constexpr bool kFuse = K::kSrc == Src::kYuv && K::kDst == Dst::kWhole;
+    using Out = typename std::conditional<kFuse, Fused<K>, Buffered>::type;
+    resample<K::kPlanes, Out>(f, sink);
   }
 };
 
